@@ -1,0 +1,12 @@
+#include "ApplicationSetup.h"
+#include "Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tracecurrent::SetUpApplication(app);
+    tracecurrent::Form1 window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,390 @@
+#include "Form1.h"
+#include "ApplicationSetup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tracecurrent;
+
+namespace {
+
+QString TextOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+        return field->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        return frame->title();
+    }
+    return {};
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> window_;
+    QList<Message> told_;
+
+    template <typename Widget = QWidget> Widget* control(const char* name) const {
+        auto* widget = window_->findChild<Widget*>(QLatin1String(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    QString result() const { return control<QLineEdit>("Text3")->text(); }
+
+    // Clicks the option's radio indicator, where a user aims.
+    void pick(const char* option) {
+        auto* button = control<QRadioButton>(option);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        QVERIFY(button->isChecked());
+    }
+
+    void press() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+
+    void typeInto(const char* field, const QString& text) {
+        auto* edit = control<QLineEdit>(field);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<Form1>();
+        told_.clear();
+        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void layout_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("Frame4") << "client" << QRect(8, 8, 473, 49) << "";
+        QTest::newRow("Label5") << "Frame4" << QRect(24, 16, 401, 25)
+                                << "          PCB走线通流能力计算";
+        QTest::newRow("Frame1") << "client" << QRect(8, 64, 217, 73) << "铜箔选择";
+        QTest::newRow("Option1") << "Frame1" << QRect(32, 24, 121, 33) << "内层铜箔";
+        QTest::newRow("Option2") << "Frame1" << QRect(120, 24, 81, 33) << "外层铜箔";
+        QTest::newRow("Frame2") << "client" << QRect(8, 144, 217, 73) << "温升选择";
+        QTest::newRow("Option4") << "Frame2" << QRect(32, 24, 49, 33) << "10℃";
+        QTest::newRow("Option3") << "Frame2" << QRect(88, 24, 97, 33) << "20℃";
+        QTest::newRow("Option5") << "Frame2" << QRect(144, 32, 57, 17) << "30℃";
+        QTest::newRow("Frame3") << "client" << QRect(8, 224, 217, 105) << "走线设置";
+        QTest::newRow("Label1") << "Frame3" << QRect(16, 32, 49, 25) << "铜厚：";
+        QTest::newRow("Text1") << "Frame3" << QRect(56, 24, 65, 25) << "1.44";
+        QTest::newRow("Label6") << "Frame3" << QRect(136, 32, 41, 17) << "Mil";
+        QTest::newRow("Label2") << "Frame3" << QRect(16, 72, 57, 25) << "线宽：";
+        QTest::newRow("Text2") << "client" << QRect(64, 296, 65, 25) << "10";
+        QTest::newRow("Label3") << "Frame3" << QRect(136, 72, 65, 25) << "Mil";
+        QTest::newRow("Command1") << "client" << QRect(8, 344, 81, 25) << "计算通流量";
+        QTest::newRow("Text3") << "client" << QRect(112, 344, 89, 25) << "";
+        QTest::newRow("Label4") << "client" << QRect(208, 352, 17, 25) << "A";
+        QTest::newRow("Image1") << "client" << QRect(240, 64, 239, 151) << "";
+        QTest::newRow("Image2") << "client" << QRect(240, 224, 237, 153) << "";
+    }
+
+    void layout() {
+        QFETCH(QString, container);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        const QWidget* widget = control(QTest::currentDataTag());
+        QCOMPARE(widget->parentWidget()->objectName(), container);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(TextOf(widget), text);
+    }
+
+    void clientAreaSitsBelowTheMenuBarAndNothingMoves() {
+        const QWidget* client = control("client");
+        QCOMPARE(client->size(), QSize(486, 388));
+        QCOMPARE(client->y(), window_->menuBar()->height());
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+
+        window_->resize(900, 700);
+        window_->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(client->size(), QSize(486, 388));
+        QCOMPARE(control("Text2")->geometry(), QRect(64, 296, 65, 25));
+    }
+
+    void windowShowsNoCaption() { QVERIFY(window_->windowTitle().trimmed().isEmpty()); }
+
+    void startsWith10DegreesAndNoLayer() {
+        QVERIFY(control<QRadioButton>("Option4")->isChecked());
+        QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(window_->state().Coefficient, 0.0);
+        QCOMPARE(window_->state().TempRise, 0.0);
+        QCOMPARE(window_->focusWidget(), control("Option1"));
+    }
+
+    // Order of the focus chain. Within a radio group Qt, like other desktops, stops Tab only
+    // at the checked option and moves between options with the arrow keys.
+    void focusOrder() {
+        const QStringList expected = {"Option1", "Option2", "Option3",  "Option4", "Option5",
+                                      "Text1",   "Text2",   "Command1", "Text3"};
+        QStringList chain;
+        QWidget* widget = control("Option1");
+        do {
+            if (widget->focusPolicy() != Qt::NoFocus) {
+                chain << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != control("Option1"));
+        QCOMPARE(chain, expected);
+    }
+
+    void titleUsesKaiFace() {
+        const QFontInfo info(control("Label5")->font());
+        QCOMPARE(info.family(), QStringLiteral("AR PL UKai CN"));
+        QVERIFY(info.bold());
+        QCOMPARE(info.pointSize(), 15);
+    }
+
+    void uiFontRendersChinese() {
+        const QFontInfo info(control("Option1")->font());
+        QVERIFY2(info.family().startsWith(QStringLiteral("Noto Sans CJK")),
+                 qPrintable(info.family()));
+    }
+
+    void picturesShowAtNaturalSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Image1") << QSize(239, 151);
+        QTest::newRow("Image2") << QSize(237, 153);
+    }
+
+    void picturesShowAtNaturalSize() {
+        QFETCH(QSize, size);
+        const auto* picture = control<QLabel>(QTest::currentDataTag());
+        const QPixmap pixmap = picture->pixmap();
+        QVERIFY(!pixmap.isNull());
+        // The suite also runs with QT_SCALE_FACTOR=2, where the @2x renderings must be used.
+        const qreal scale = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0;
+        QCOMPARE(picture->devicePixelRatioF(), scale);
+        QCOMPARE(pixmap.size(), size * scale);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        QCOMPARE(picture->size(), size);
+    }
+
+    void optionsStoreTheirChoiceWithoutComputing() {
+        pick("Option1");
+        QCOMPARE(window_->state().Coefficient, 0.024);
+        pick("Option2");
+        QCOMPARE(window_->state().Coefficient, 0.048);
+        pick("Option5");
+        QCOMPARE(window_->state().TempRise, 30.0);
+        pick("Option3");
+        QCOMPARE(window_->state().TempRise, 20.0);
+        pick("Option4");
+        QCOMPARE(window_->state().TempRise, 10.0);
+        QCOMPARE(window_->state().Current, 0.0);
+        QCOMPARE(result(), QString());
+    }
+
+    void computesTheFigures_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("outer 10") << "Option2"
+                                  << "Option4"
+                                  << "0.97726671315907";
+        QTest::newRow("inner 10") << "Option1"
+                                  << "Option4"
+                                  << "0.488633356579535";
+        QTest::newRow("outer 20") << "Option2"
+                                  << "Option3"
+                                  << "1.32576425214216";
+        QTest::newRow("outer 30") << "Option2"
+                                  << "Option5"
+                                  << "1.58469781284127";
+    }
+
+    void computesTheFigures() {
+        QFETCH(QString, layer);
+        QFETCH(QString, rise);
+        QFETCH(QString, shown);
+        pick(qPrintable(rise));
+        pick(qPrintable(layer));
+        press();
+        QCOMPARE(result(), shown);
+        QVERIFY(told_.isEmpty());
+    }
+
+    void fullWidthTextFromAnInputMethodComputes() {
+        pick("Option2");
+        auto* edit = control<QLineEdit>("Text1");
+        edit->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１．４４"));
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), QStringLiteral("１．４４"));
+        press();
+        QCOMPARE(result(), QStringLiteral("0.97726671315907"));
+    }
+
+    void failuresKeepTheResultAndSayWhy_data() {
+        QTest::addColumn<bool>("chooseLayer");
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("no layer") << false << "1.44"
+                                  << "10"
+                                  << "铜箔选择";
+        QTest::newRow("empty width") << true << "1.44"
+                                     << ""
+                                     << "线宽不是有效的数字";
+        QTest::newRow("letters thickness") << true << "abc"
+                                           << "10"
+                                           << "铜厚不是有效的数字";
+        QTest::newRow("negative thickness") << true << "-1.44"
+                                            << "10"
+                                            << "铜厚不能为负数";
+        QTest::newRow("negative width") << true << "1.44"
+                                        << "-10"
+                                        << "线宽不能为负数";
+        QTest::newRow("both negative") << true << "-1.44"
+                                       << "-10"
+                                       << "铜厚不能为负数";
+        QTest::newRow("overflow") << true << "1e200"
+                                  << "1e200"
+                                  << "截面积";
+    }
+
+    void failuresKeepTheResultAndSayWhy() {
+        QFETCH(bool, chooseLayer);
+        QFETCH(QString, thickness);
+        QFETCH(QString, width);
+        QFETCH(QString, mentions);
+        control<QLineEdit>("Text3")->setText(QStringLiteral("earlier"));
+        if (chooseLayer) {
+            pick("Option2");
+        }
+        typeInto("Text1", thickness);
+        typeInto("Text2", width);
+        press();
+        QCOMPARE(result(), QStringLiteral("earlier"));
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().text.contains(mentions), qPrintable(told_.first().text));
+        QCOMPARE(told_.first().icon, QMessageBox::Warning);
+
+        // The window stays usable: a good input computes again.
+        pick("Option2");
+        typeInto("Text1", QStringLiteral("1.44"));
+        typeInto("Text2", QStringLiteral("10"));
+        press();
+        QCOMPARE(result(), QStringLiteral("0.97726671315907"));
+    }
+
+    void zeroWidthShowsZero() {
+        pick("Option1");
+        typeInto("Text2", QStringLiteral("0"));
+        press();
+        QCOMPARE(result(), QStringLiteral("0"));
+    }
+
+    void enterAndEscapeInFieldsPressNothing_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Text1 Enter") << "Text1" << int(Qt::Key_Return);
+        QTest::newRow("Text2 Enter") << "Text2" << int(Qt::Key_Enter);
+        QTest::newRow("Text2 Escape") << "Text2" << int(Qt::Key_Escape);
+        QTest::newRow("Text3 Enter") << "Text3" << int(Qt::Key_Return);
+    }
+
+    void enterAndEscapeInFieldsPressNothing() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        pick("Option2");
+        QSignalSpy clicks(control<QPushButton>("Command1"), &QPushButton::clicked);
+        auto* edit = control<QLineEdit>(qPrintable(field));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(result(), QString());
+        QVERIFY(told_.isEmpty());
+    }
+
+    void spaceOnTheButtonComputes() {
+        pick("Option2");
+        QTest::keyClick(control("Command1"), Qt::Key_Space);
+        QCOMPARE(result(), QStringLiteral("0.97726671315907"));
+    }
+
+    void editingOrChangingOptionsNeverRecomputes() {
+        pick("Option2");
+        press();
+        pick("Option3");
+        pick("Option1");
+        typeInto("Text1", QStringLiteral("5"));
+        QCOMPARE(result(), QStringLiteral("0.97726671315907"));
+    }
+
+    void realFailureBoxIsModalChineseAndLeavesTheWindowUsable() {
+        window_->setMessagePresenter(ShowModalMessage);
+        QString button;
+        QString title;
+        bool modal = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            title = box->windowTitle();
+            modal = box->windowModality() == Qt::ApplicationModal;
+            button = box->buttons().value(0)->text();
+            box->accept();
+        });
+        press(); // no layer chosen yet
+        QCOMPARE(title, QStringLiteral("无法计算"));
+        QVERIFY(modal);
+        QCOMPARE(button, QStringLiteral("确定"));
+        QCOMPARE(result(), QString());
+        QVERIFY(control("Command1")->isEnabled());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The offscreen platform cannot pass a fixed window size on and says so every time.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1String("does not support propagateSizeHints"))) {
+                defaultHandler(type, context, text);
+            }
+        });
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "Form1Test.moc"

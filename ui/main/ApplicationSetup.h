@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace tracecurrent {
+
+// Fonts and translations the windows rely on: a Chinese UI font, "楷体" mapped to an
+// installed Kai face, and Qt's own Chinese texts for standard buttons ("确定").
+void SetUpApplication(QApplication& app);
+
+} // namespace tracecurrent

@@ -1,0 +1,170 @@
+#include "Form1.h"
+
+#include "ComputeCurrent.h"
+#include "FailureMessage.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "MakerLinks.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "ShowSingleWindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace tracecurrent {
+namespace {
+
+constexpr QSize kClientSize{486, 388};
+
+template <typename Widget>
+Widget* Place(QWidget* container, const char* name, const QRect& geometry, const QString& text) {
+    auto* widget = new Widget(text, container);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* PlaceLabel(QWidget* container, const char* name, const QRect& geometry,
+                   const QString& text) {
+    auto* label = Place<QLabel>(container, name, geometry, text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* PlacePicture(QWidget* container, const char* name, QPoint position,
+                     const QString& resourceName) {
+    auto* picture = new QLabel(container);
+    picture->setObjectName(QLatin1String(name));
+    picture->move(position);
+    ShowPicture(*picture, resourceName);
+    return picture;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    // The window has no caption. Left empty, the window system would be handed the
+    // program's file name to show instead, so the title is a single blank.
+    setWindowTitle(QStringLiteral(" "));
+    createControls();
+    createMenuBar();
+    connectOptions();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QRect screenArea = screen()->availableGeometry();
+    resize(sizeHint());
+    move(screenArea.center() - rect().center());
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    frame4_ = Place<QGroupBox>(client, "Frame4", {8, 8, 473, 49}, QString());
+    auto* title = PlaceLabel(frame4_, "Label5", {24, 16, 401, 25},
+                             QStringLiteral("          PCB走线通流能力计算"));
+    QFont titleFont(QStringLiteral("楷体"), 15, QFont::Bold);
+    title->setFont(titleFont);
+
+    frame1_ = Place<QGroupBox>(client, "Frame1", {8, 64, 217, 73}, QStringLiteral("铜箔选择"));
+    option1_ =
+        Place<QRadioButton>(frame1_, "Option1", {32, 24, 121, 33}, QStringLiteral("内层铜箔"));
+    option2_ =
+        Place<QRadioButton>(frame1_, "Option2", {120, 24, 81, 33}, QStringLiteral("外层铜箔"));
+
+    frame2_ = Place<QGroupBox>(client, "Frame2", {8, 144, 217, 73}, QStringLiteral("温升选择"));
+    option4_ = Place<QRadioButton>(frame2_, "Option4", {32, 24, 49, 33}, QStringLiteral("10℃"));
+    option3_ = Place<QRadioButton>(frame2_, "Option3", {88, 24, 97, 33}, QStringLiteral("20℃"));
+    option5_ = Place<QRadioButton>(frame2_, "Option5", {144, 32, 57, 17}, QStringLiteral("30℃"));
+    option4_->setChecked(true);
+
+    frame3_ = Place<QGroupBox>(client, "Frame3", {8, 224, 217, 105}, QStringLiteral("走线设置"));
+    PlaceLabel(frame3_, "Label1", {16, 32, 49, 25}, QStringLiteral("铜厚："));
+    text1_ = Place<QLineEdit>(frame3_, "Text1", {56, 24, 65, 25}, QStringLiteral("1.44"));
+    PlaceLabel(frame3_, "Label6", {136, 32, 41, 17}, QStringLiteral("Mil"));
+    PlaceLabel(frame3_, "Label2", {16, 72, 57, 25}, QStringLiteral("线宽："));
+    PlaceLabel(frame3_, "Label3", {136, 72, 65, 25}, QStringLiteral("Mil"));
+    // The width field belongs to the window, drawn over the frame on the label's line.
+    text2_ = Place<QLineEdit>(client, "Text2", {64, 296, 65, 25}, QStringLiteral("10"));
+
+    command1_ =
+        Place<QPushButton>(client, "Command1", {8, 344, 81, 25}, QStringLiteral("计算通流量"));
+    command1_->setAutoDefault(false);
+    text3_ = Place<QLineEdit>(client, "Text3", {112, 344, 89, 25}, QString());
+    PlaceLabel(client, "Label4", {208, 352, 17, 25}, QStringLiteral("A"));
+
+    PlacePicture(client, "Image1", {240, 64}, QStringLiteral("image1"));
+    PlacePicture(client, "Image2", {240, 224}, QStringLiteral("image2"));
+
+    QWidget* const focusOrder[] = {option1_, option2_, option3_,  option4_, option5_,
+                                   text1_,   text2_,   command1_, text3_};
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i) {
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    }
+    option1_->setFocus();
+}
+
+void Form1::createMenuBar() {
+    auto addCommand = [this](const QString& caption, auto handler) {
+        QAction* action = menuBar()->addAction(caption);
+        action->setObjectName(caption);
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addCommand(QStringLiteral("经验值"), [this] { ShowSingleWindow(form2_); });
+    addCommand(QStringLiteral("About"), [this] {
+        tell({QStringLiteral("友情提示!"),
+              QStringLiteral("本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求!")});
+    });
+    addCommand(QStringLiteral("帮助"), [this] {
+        tell({QStringLiteral("单位换算!"),
+              QStringLiteral("Quenlo 官网：%1").arg(QLatin1String(kMakerWebAddress))});
+    });
+    addCommand(QStringLiteral("求助请进"), [this] { ShowSingleWindow(form3_); });
+}
+
+void Form1::connectOptions() {
+    auto onSelected = [this](QRadioButton* option, auto select) {
+        connect(option, &QRadioButton::toggled, this, [this, select](bool checked) {
+            if (checked) {
+                select(state_);
+            }
+        });
+    };
+    onSelected(option1_, [](CalcState& s) { SelectLayer(s, Layer::Inner); });
+    onSelected(option2_, [](CalcState& s) { SelectLayer(s, Layer::Outer); });
+    onSelected(option4_, [](CalcState& s) { SelectRise(s, Rise::Deg10); });
+    onSelected(option3_, [](CalcState& s) { SelectRise(s, Rise::Deg20); });
+    onSelected(option5_, [](CalcState& s) { SelectRise(s, Rise::Deg30); });
+    connect(command1_, &QPushButton::clicked, this, &Form1::computeCurrent);
+}
+
+void Form1::computeCurrent() {
+    const RiseFlags rise{option4_->isChecked(), option3_->isChecked(), option5_->isChecked()};
+    const auto outcome =
+        ComputeCurrent(state_, rise, text1_->text().toStdString(), text2_->text().toStdString());
+    if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
+        tell(FailureMessage(*failure));
+        return;
+    }
+    text3_->setText(QString::fromStdString(FormatNumber(std::get<double>(outcome))));
+}
+
+void Form1::tell(const Message& message) {
+    presenter_(this, message);
+}
+
+} // namespace tracecurrent

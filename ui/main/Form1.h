@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CalcState.h"
+#include "Message.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tracecurrent {
+
+class Form2;
+class Form3;
+
+// The calculator window: fixed layout, option handlers, the compute button and the menu bar.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const CalcState& state() const { return state_; }
+
+    // Message boxes go through this; tests replace it so nothing blocks.
+    void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+
+    Form2* referenceWindow() const { return form2_.get(); }
+    Form3* contactWindow() const { return form3_.get(); }
+
+private:
+    void createControls();
+    void createMenuBar();
+    void connectOptions();
+    void computeCurrent();
+    void tell(const Message& message);
+
+    CalcState state_;
+    MessagePresenter presenter_ = ShowModalMessage;
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<Form3> form3_;
+
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QRadioButton* option3_ = nullptr;
+    QRadioButton* option4_ = nullptr;
+    QRadioButton* option5_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+} // namespace tracecurrent
