@@ -163,6 +163,16 @@ void Form1::computeCurrent() {
     text3_->setText(QString::fromStdString(FormatNumber(std::get<double>(outcome))));
 }
 
+// The program ends with its main window; the secondary windows go with it.
+void Form1::closeEvent(QCloseEvent* event) {
+    for (QWidget* window : std::initializer_list<QWidget*>{form2_.get(), form3_.get()}) {
+        if (window) {
+            window->close();
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void Form1::tell(const Message& message) {
     presenter_(this, message);
 }

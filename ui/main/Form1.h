@@ -34,6 +34,9 @@ public:
     Form2* referenceWindow() const { return form2_.get(); }
     Form3* contactWindow() const { return form3_.get(); }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
     void createMenuBar();

@@ -1,5 +1,5 @@
 #include "Form1.h"
-#include "ApplicationSetup.h"
+#include "WindowTestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +74,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { SilenceOffscreenLimits(); }
+
     void init() {
         window_ = std::make_unique<Form1>();
         told_.clear();
@@ -373,18 +375,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The offscreen platform cannot pass a fixed window size on and says so every time.
-    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("does not support propagateSizeHints"))) {
-                defaultHandler(type, context, text);
-            }
-        });
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<Form1Test>(argc, argv);
 }
 
 #include "Form1Test.moc"

@@ -1,0 +1,204 @@
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "WindowTestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tracecurrent;
+
+class MenuBarTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> window_;
+    QList<Message> told_;
+
+    QAction* command(const QString& caption) const {
+        for (QAction* action : window_->menuBar()->actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        qFatal("no menu command %s", qPrintable(caption));
+    }
+
+    // Clicks the item on the menu bar, as a user does.
+    void choose(const QString& caption) {
+        QMenuBar* bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command(caption)).center());
+    }
+
+    QWidget* secondaryWindow(const QString& caption) const {
+        return caption == QStringLiteral("经验值")
+                   ? static_cast<QWidget*>(window_->referenceWindow())
+                   : window_->contactWindow();
+    }
+
+    int topLevelsNamed(const char* className) const {
+        int count = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            count += widget->inherits(className) ? 1 : 0;
+        }
+        return count;
+    }
+
+private slots:
+    void initTestCase() { SilenceOffscreenLimits(); }
+
+    void init() {
+        window_ = std::make_unique<Form1>();
+        told_.clear();
+        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void fourDirectCommandsInOrder() {
+        QStringList captions;
+        for (const QAction* action : window_->menuBar()->actions()) {
+            captions << action->text();
+            QVERIFY(!action->menu());
+        }
+        QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进"}));
+    }
+
+    void messageBoxes_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("About") << "About"
+                               << "友情提示!"
+                               << "本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求!";
+        QTest::newRow("帮助") << "帮助"
+                              << "单位换算!"
+                              << "Quenlo 官网：https://quenlo.example.com";
+    }
+
+    void messageBoxes() {
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        choose(caption);
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.first().title, title);
+        QCOMPARE(told_.first().text, text);
+        QCOMPARE(told_.first().icon, QMessageBox::NoIcon);
+    }
+
+    void realAboutBoxIsModalWithOneChineseOkButton() {
+        window_->setMessagePresenter(ShowModalMessage);
+        QString title;
+        QString text;
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        bool mainWindowBlocked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            mainWindowBlocked = QApplication::activeModalWidget() != window_.get() &&
+                                box->windowModality() == Qt::ApplicationModal;
+            box->accept();
+        });
+        command(QStringLiteral("About"))->trigger();
+        QCOMPARE(title, QStringLiteral("友情提示!"));
+        QCOMPARE(text,
+                 QStringLiteral("本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求!"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
+        QVERIFY(mainWindowBlocked);
+    }
+
+    void secondaryWindows_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("经验值") << "经验值"
+                                << "经验值参考"
+                                << "tracecurrent::Form2";
+        QTest::newRow("求助请进") << "求助请进"
+                                  << "有困难找Quenlo！"
+                                  << "tracecurrent::Form3";
+    }
+
+    void secondaryWindows() {
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, className);
+        QVERIFY(!secondaryWindow(caption)); // created on the first command only
+
+        choose(caption);
+        QWidget* shown = secondaryWindow(caption);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->isWindow());
+        QVERIFY(!shown->parentWidget());
+        QVERIFY(!shown->isModal());
+        QCOMPARE(shown->windowTitle(), title);
+        QVERIFY(window_->isEnabled());
+
+        choose(caption);
+        QCOMPARE(secondaryWindow(caption), shown);
+        QCOMPARE(topLevelsNamed(qPrintable(className)), 1);
+
+        shown->close();
+        QVERIFY(!shown->isVisible());
+        choose(caption);
+        QCOMPARE(secondaryWindow(caption), shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(topLevelsNamed(qPrintable(className)), 1);
+    }
+
+    void menuCommandsLeaveTheResultAndState() {
+        auto* outer = window_->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        QTest::mouseClick(outer, Qt::LeftButton, {}, QPoint(8, outer->height() / 2));
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        const auto* result = window_->findChild<QLineEdit*>(QStringLiteral("Text3"));
+        QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
+        const CalcState before = window_->state();
+
+        for (const QString& caption : QStringList{"经验值", "About", "帮助", "求助请进"}) {
+            choose(caption);
+            QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
+            QCOMPARE(window_->state().Current, before.Current);
+            QCOMPARE(window_->state().Coefficient, before.Coefficient);
+            QCOMPARE(window_->state().TempRise, before.TempRise);
+            QCOMPARE(window_->state().Area, before.Area);
+        }
+    }
+
+    void closingTheMainWindowClosesTheOthers() {
+        choose(QStringLiteral("经验值"));
+        choose(QStringLiteral("求助请进"));
+        window_->close();
+        QVERIFY(!window_->referenceWindow()->isVisible());
+        QVERIFY(!window_->contactWindow()->isVisible());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunWindowTest<MenuBarTest>(argc, argv);
+}
+
+#include "MenuBarTest.moc"
