@@ -2,6 +2,7 @@
 
 #include "ComputeCurrent.h"
 #include "FailureMessage.h"
+#include "FieldHints.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "MakerLinks.h"
@@ -109,6 +110,8 @@ void Form1::createControls() {
     PlacePicture(client, "Image1", {240, 64}, QStringLiteral("image1"));
     PlacePicture(client, "Image2", {240, 224}, QStringLiteral("image2"));
 
+    describeForAssistiveTools();
+
     QWidget* const focusOrder[] = {option1_, option2_, option3_,  option4_, option5_,
                                    text1_,   text2_,   command1_, text3_};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) {
@@ -117,23 +120,49 @@ void Form1::createControls() {
     option1_->setFocus();
 }
 
+// Names for screen readers and hints on hover; nothing visible changes.
+void Form1::describeForAssistiveTools() {
+    text1_->setAccessibleName(QStringLiteral("铜厚（mil）"));
+    text2_->setAccessibleName(QStringLiteral("线宽（mil）"));
+    text3_->setAccessibleName(QStringLiteral("通流量（A）"));
+    text3_->setToolTip(ResultHint());
+    auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
+        field->setToolTip(hint(field->text()));
+        connect(field, &QLineEdit::textChanged, this,
+                [field, hint](const QString& text) { field->setToolTip(hint(text)); });
+    };
+    keepHint(text1_, ThicknessHint);
+    keepHint(text2_, WidthHint);
+
+    findChild<QLabel*>(QStringLiteral("Image1"))
+        ->setAccessibleDescription(QStringLiteral(
+            "外层走线截面示意图：介质层 Er1 高 H1，下方为铜平面；梯形走线位于介质表面，"
+            "顶宽 W2，底宽 W1，厚度 T1。"));
+    findChild<QLabel*>(QStringLiteral("Image2"))
+        ->setAccessibleDescription(QStringLiteral(
+            "内层走线截面示意图：下层介质 Er1 高 H1，上层介质 Er2 高 H2，下方为铜平面；"
+            "梯形走线位于下层介质上、埋在上层介质中，顶宽 W2，底宽 W1，厚度 T1。"));
+}
+
+// Function keys reach every command from the keyboard without clashing with text editing.
 void Form1::createMenuBar() {
-    auto addCommand = [this](const QString& caption, auto handler) {
+    auto addCommand = [this](const QString& caption, Qt::Key key, auto handler) {
         QAction* action = menuBar()->addAction(caption);
         action->setObjectName(caption);
         action->setMenuRole(QAction::NoRole);
+        action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
     };
-    addCommand(QStringLiteral("经验值"), [this] { ShowSingleWindow(form2_); });
-    addCommand(QStringLiteral("About"), [this] {
+    addCommand(QStringLiteral("经验值"), Qt::Key_F2, [this] { ShowSingleWindow(form2_); });
+    addCommand(QStringLiteral("About"), Qt::Key_F4, [this] {
         tell({QStringLiteral("友情提示!"),
               QStringLiteral("本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求!")});
     });
-    addCommand(QStringLiteral("帮助"), [this] {
+    addCommand(QStringLiteral("帮助"), Qt::Key_F1, [this] {
         tell({QStringLiteral("单位换算!"),
               QStringLiteral("Quenlo 官网：%1").arg(QLatin1String(kMakerWebAddress))});
     });
-    addCommand(QStringLiteral("求助请进"), [this] { ShowSingleWindow(form3_); });
+    addCommand(QStringLiteral("求助请进"), Qt::Key_F3, [this] { ShowSingleWindow(form3_); });
 }
 
 void Form1::connectOptions() {

@@ -40,6 +40,7 @@ protected:
 private:
     void createControls();
     void createMenuBar();
+    void describeForAssistiveTools();
     void connectOptions();
     void computeCurrent();
     void tell(const Message& message);

@@ -197,6 +197,54 @@ private slots:
         QCOMPARE(picture->size(), size);
     }
 
+    void fieldsCarryAccessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text1") << "铜厚（mil）";
+        QTest::newRow("Text2") << "线宽（mil）";
+        QTest::newRow("Text3") << "通流量（A）";
+    }
+
+    void fieldsCarryAccessibleNames() {
+        QFETCH(QString, name);
+        QCOMPARE(control(QTest::currentDataTag())->accessibleName(), name);
+    }
+
+    void picturesAreDescribed() {
+        QVERIFY(control("Image1")->accessibleDescription().contains(QStringLiteral("外层")));
+        QVERIFY(control("Image2")->accessibleDescription().contains(QStringLiteral("内层")));
+    }
+
+    void tooltipsFollowTheTypedSize_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("default thickness") << "Text1"
+                                           << "1.44"
+                                           << "1.44 mil ≈ 0.0366 mm ≈ 1.04 oz";
+        QTest::newRow("one ounce") << "Text1"
+                                   << "1.378"
+                                   << "1.378 mil ≈ 0.035 mm ≈ 1 oz";
+        QTest::newRow("width") << "Text2"
+                               << "10"
+                               << "10 mil ≈ 0.254 mm";
+        QTest::newRow("not a number") << "Text2"
+                                      << "abc"
+                                      << "请输入以 mil 为单位的数值";
+    }
+
+    void tooltipsFollowTheTypedSize() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        typeInto(qPrintable(field), typed);
+        QCOMPARE(control(qPrintable(field))->toolTip(), tip);
+        QCOMPARE(result(), QString());
+    }
+
+    void resultTooltipGivesTheFormula() {
+        QVERIFY(control("Text3")->toolTip().contains(QStringLiteral("ΔT^0.44")));
+    }
+
     void optionsStoreTheirChoiceWithoutComputing() {
         pick("Option1");
         QCOMPARE(window_->state().Coefficient, 0.024);

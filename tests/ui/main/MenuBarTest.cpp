@@ -98,6 +98,18 @@ private slots:
         QCOMPARE(told_.first().icon, QMessageBox::NoIcon);
     }
 
+    void functionKeysReachEveryCommand() {
+        QTest::keyClick(window_.get(), Qt::Key_F1);
+        QTest::keyClick(window_.get(), Qt::Key_F4);
+        QCOMPARE(told_.size(), 2);
+        QCOMPARE(told_.at(0).title, QStringLiteral("单位换算!"));
+        QCOMPARE(told_.at(1).title, QStringLiteral("友情提示!"));
+        QTest::keyClick(window_.get(), Qt::Key_F2);
+        QVERIFY(window_->referenceWindow() && window_->referenceWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F3);
+        QVERIFY(window_->contactWindow() && window_->contactWindow()->isVisible());
+    }
+
     void realAboutBoxIsModalWithOneChineseOkButton() {
         window_->setMessagePresenter(ShowModalMessage);
         QString title;

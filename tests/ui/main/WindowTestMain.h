@@ -20,8 +20,7 @@ inline void SilenceOffscreenLimits() {
 }
 
 // Runs a window test in an application set up exactly as the program sets itself up.
-template <typename Test>
-int RunWindowTest(int argc, char* argv[]) {
+template <typename Test> int RunWindowTest(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication(app);
     Test test;

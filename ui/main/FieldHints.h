@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tracecurrent {
+
+// Tooltips that restate a typed size in the units designers also think in:
+// "1.44 mil ≈ 0.0366 mm ≈ 1.04 oz" for the copper, "10 mil ≈ 0.254 mm" for the width.
+QString ThicknessHint(const QString& text);
+QString WidthHint(const QString& text);
+
+// The formula behind the result field.
+QString ResultHint();
+
+} // namespace tracecurrent
