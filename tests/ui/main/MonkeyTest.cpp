@@ -1,0 +1,180 @@
+#include "Form1.h"
+#include "NumberText.h"
+#include "WindowTestMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tracecurrent;
+
+// Thousands of random clicks, keys and pastes into the real window. The seed is printed and
+// can be set with MONKEY_SEED to replay a failure.
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private:
+    Form1 window_;
+    QRandomGenerator random_;
+    int told_ = 0;
+    int computed_ = 0;
+
+    template <typename Widget = QWidget> Widget* control(const char* name) const {
+        return window_.findChild<Widget*>(QLatin1String(name));
+    }
+
+    QString randomText() {
+        static const QStringList pieces = {
+            "1.44",
+            "10",
+            "-",
+            "+",
+            ".",
+            "e",
+            "E",
+            "0",
+            "9",
+            "1e308",
+            "1e-400",
+            " ",
+            "\t",
+            "１．４４",
+            "－",
+            "ｅ",
+            "\u3000",
+            "inf",
+            "nan",
+            "\u200F",
+            "\u202E",
+            "\u0000",
+            "\u0007",
+            "\n",
+            "😀",
+            "铜",
+            "٣",
+            QString(QChar(0xD800)),
+            QString(QChar(0xDFFF)),
+            "\uFFFD",
+        };
+        if (random_.bounded(3) == 0) { // a plausible size, sometimes huge or tiny
+            return QString::number(random_.generateDouble() *
+                                       std::pow(10.0, random_.bounded(-30, 30)),
+                                   'g', random_.bounded(1, 17));
+        }
+        QString text;
+        const int count = random_.bounded(6);
+        for (int i = 0; i < count; ++i) {
+            text += pieces.at(random_.bounded(int(pieces.size())));
+        }
+        if (random_.bounded(20) == 0) { // now and then a huge paste
+            text += QString(10000, QChar(u"0123456789.e-😀"[random_.bounded(15)]));
+        }
+        return text;
+    }
+
+    void enterText(QLineEdit* field) {
+        const QString text = randomText();
+        field->setFocus();
+        field->selectAll();
+        switch (random_.bounded(3)) {
+        case 0:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case 1: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(field, &commit);
+            break;
+        }
+        default: {
+            QByteArray typed; // what a plain keyboard types, key by key
+            for (const QChar c : text.left(40)) {
+                if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+                    typed += char(c.unicode());
+                }
+            }
+            QTest::keyClicks(field, typed);
+            break;
+        }
+        }
+    }
+
+    void pressAndCheck() {
+        const QString before = control<QLineEdit>("Text3")->text();
+        const int toldBefore = told_;
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        const QString after = control<QLineEdit>("Text3")->text();
+        if (told_ != toldBefore) {
+            QCOMPARE(after, before); // a failure never writes a result
+            return;
+        }
+        const auto shown = ParseNumber(after.toStdString());
+        QVERIFY2(shown && std::isfinite(*shown) && *shown >= 0, qPrintable(after));
+        ++computed_;
+    }
+
+private slots:
+    void initTestCase() {
+        SilenceOffscreenLimits();
+        const quint32 seed = qEnvironmentVariableIsSet("MONKEY_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("MONKEY_SEED"))
+                                 : 20261216u;
+        qInfo("MONKEY_SEED=%u", seed);
+        random_.seed(seed);
+        window_.setMessagePresenter([this](QWidget*, const Message&) { ++told_; });
+        window_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    void randomUseKeepsTheWindowSound() {
+        static const char* const options[] = {"Option1", "Option2", "Option3", "Option4",
+                                              "Option5"};
+        for (int step = 0; step < 4000; ++step) {
+            switch (random_.bounded(4)) {
+            case 0: {
+                auto* option = control<QRadioButton>(options[random_.bounded(5)]);
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+                break;
+            }
+            case 1:
+                enterText(control<QLineEdit>(random_.bounded(2) ? "Text1" : "Text2"));
+                break;
+            default:
+                pressAndCheck();
+                if (QTest::currentTestFailed()) {
+                    qWarning("failed at step %d", step);
+                    return;
+                }
+                break;
+            }
+        }
+        // The random use did reach both the failures and real results.
+        QVERIFY(told_ > 0);
+        QVERIFY(computed_ > 0);
+        qInfo("%d results, %d failures told", computed_, told_);
+
+        // Afterwards the window still computes the default figures.
+        control<QLineEdit>("Text1")->setText(QStringLiteral("1.44"));
+        control<QLineEdit>("Text2")->setText(QStringLiteral("10"));
+        for (const char* option : {"Option2", "Option4"}) {
+            auto* button = control<QRadioButton>(option);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        }
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("0.97726671315907"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunWindowTest<MonkeyTest>(argc, argv);
+}
+
+#include "MonkeyTest.moc"
