@@ -1,12 +1,13 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale is POSIX, not <clocale>
 #include <utility>
 
 namespace tracecurrent {
@@ -107,6 +108,10 @@ bool IsDecimalNumber(std::string_view text) {
     return pos == text.size();
 }
 
+// At 15 digits the doubles closest to the largest one round up past it, to a text that
+// reads back as an overflow; they are shown rounded down to this instead.
+constexpr double kLargestShown = 1.79769313486231e308;
+
 // The program runs under the user's locale; numbers are read with '.' regardless.
 locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -137,8 +142,9 @@ std::string FormatNumber(double value) {
     if (value == 0) {
         return "0"; // also for -0
     }
+    const double shown = std::clamp(value, -kLargestShown, kLargestShown);
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), shown,
                                       std::chars_format::general, 15);
     return {buffer.data(), result.ptr};
 }

@@ -11,9 +11,12 @@ RUN_PACKAGES=(
     libqrencode-dev
     libgtest-dev
 )
-# What the test suite needs on top.
+# What the test suite needs on top: the QR decoder, a locale source for the number tests,
+# the linters, and clang with its sanitizer runtimes for the fuzzer.
 TEST_PACKAGES=(
     libzbar-dev locales
+    clang-format clang-tidy
+    clang libclang-rt-14-dev
 )
 
 as_root() {

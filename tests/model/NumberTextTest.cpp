@@ -70,17 +70,21 @@ TEST_P(FormatsAs, Text) {
     EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatsAs,
-                         testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"},
-                                         FormatCase{0.9772667131590702, "0.97726671315907"},
-                                         FormatCase{14.399999999999999, "14.4"},
-                                         FormatCase{2.5, "2.5"}, FormatCase{100.0, "100"},
-                                         FormatCase{-3.25, "-3.25"}, FormatCase{0.001, "0.001"},
-                                         FormatCase{123456789012345678.0, "1.23456789012346e+17"},
-                                         FormatCase{1e-20, "1e-20"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatsAs,
+    testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"},
+                    FormatCase{0.9772667131590702, "0.97726671315907"},
+                    FormatCase{14.399999999999999, "14.4"}, FormatCase{2.5, "2.5"},
+                    FormatCase{100.0, "100"}, FormatCase{-3.25, "-3.25"},
+                    FormatCase{0.001, "0.001"},
+                    FormatCase{123456789012345678.0, "1.23456789012346e+17"},
+                    FormatCase{1e-20, "1e-20"},
+                    FormatCase{std::numeric_limits<double>::max(), "1.79769313486231e+308"},
+                    FormatCase{-std::numeric_limits<double>::max(), "-1.79769313486231e+308"}));
 
 TEST(FormatNumber, RoundTripsThroughParseAtFifteenDigits) {
-    for (const double value : {0.1, 1.0 / 3.0, 1e300, 4.9e-324, -7.25e-5, 123456.789}) {
+    for (const double value : {0.1, 1.0 / 3.0, 1e300, 4.9e-324, -7.25e-5, 123456.789,
+                               std::numeric_limits<double>::max(), 1.797693134862315e308}) {
         const auto parsed = ParseNumber(FormatNumber(value));
         ASSERT_TRUE(parsed.has_value()) << value;
         EXPECT_EQ(FormatNumber(*parsed), FormatNumber(value));

@@ -14,7 +14,10 @@ public:
     static std::optional<QrCode> encode(const std::string& text);
 
     int width() const { return width_; }
-    bool isDark(int x, int y) const { return modules_[static_cast<size_t>(y * width_ + x)]; }
+    bool isDark(int x, int y) const {
+        return modules_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                        static_cast<std::size_t>(x)];
+    }
 
 private:
     QrCode(int width, std::vector<bool> modules);

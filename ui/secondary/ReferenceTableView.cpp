@@ -47,7 +47,7 @@ QRect ReferenceTableView::cellRect(const TableCell& cell) const {
     const int right = SliceEdge(width(), kReferenceColumns, cell.column + cell.columnSpan);
     const int top = SliceEdge(height(), kReferenceRows, cell.row);
     const int bottom = SliceEdge(height(), kReferenceRows, cell.row + cell.rowSpan);
-    return QRect(left, top, right - left, bottom - top);
+    return {left, top, right - left, bottom - top};
 }
 
 QFont ReferenceTableView::fittingFont(const std::vector<TableCell>& cells) const {
