@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the calculator, the bare comparison window and the startup benchmark with the
+# default preset, then times cold starts of both under a fresh Xvfb. Arguments go to
+# startup_bench, e.g. --runs 40 or --settle-ms 0.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
+
+BENCH_PACKAGES=(pkg-config libxcb1-dev libxcb-damage0-dev xvfb xauth)
+
+install_missing "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+cd "$PROJECT_ROOT"
+if [ ! -f build/default/CMakeCache.txt ]; then
+    cmake --preset default
+fi
+cmake --build --preset default --target tracecurrent bare_window startup_bench
+
+BUILD="$PROJECT_ROOT/build/default"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$BUILD/bench/startup_bench" "$@" "$BUILD/tracecurrent" "$BUILD/bench/bare_window"
