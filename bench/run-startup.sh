@@ -9,9 +9,8 @@ BENCH_PACKAGES=(pkg-config libxcb1-dev libxcb-damage0-dev xvfb xauth)
 
 install_missing "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cd "$PROJECT_ROOT"
-if [ ! -f build/default/CMakeCache.txt ]; then
-    cmake --preset default
-fi
+# Configure again so the benchmark targets appear once their packages are installed.
+cmake --preset default >/dev/null
 cmake --build --preset default --target tracecurrent bare_window startup_bench
 
 BUILD="$PROJECT_ROOT/build/default"

@@ -7,7 +7,7 @@ PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    fonts-noto-cjk fonts-arphic-ukai
+    fonts-noto-cjk fonts-arphic-ukai python3-fonttools
     libqrencode-dev
     libgtest-dev
 )

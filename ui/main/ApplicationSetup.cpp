@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -9,9 +10,10 @@
 namespace tracecurrent {
 
 void SetUpApplication(QApplication& app) {
-    // The title asks for 楷体; on Linux the Kai face comes from the AR PL UKai fonts.
-    QFont::insertSubstitutions(QStringLiteral("楷体"),
-                               {QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")});
+    // The title asks for 楷体. On Linux that is the AR PL UKai face, of which the program
+    // carries just the title's glyphs (see resources/make-title-font.py).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/title-kai.ttf"));
+    QFont::insertSubstitution(QStringLiteral("楷体"), QStringLiteral("UKai Title"));
 
     QFont uiFont(QStringLiteral("Noto Sans CJK SC"));
     uiFont.setPointSize(9);

@@ -77,7 +77,11 @@ void Form1::createControls() {
     frame4_ = Place<QGroupBox>(client, "Frame4", {8, 8, 473, 49}, QString());
     auto* title = PlaceLabel(frame4_, "Label5", {24, 16, 401, 25},
                              QStringLiteral("          PCB走线通流能力计算"));
+    // The Kai face holds every glyph of the title, so no fallback fonts are looked up; its
+    // brush strokes render truer, and load faster, without hinting.
     QFont titleFont(QStringLiteral("楷体"), 15, QFont::Bold);
+    titleFont.setStyleStrategy(QFont::NoFontMerging);
+    titleFont.setHintingPreference(QFont::PreferNoHinting);
     title->setFont(titleFont);
 
     frame1_ = Place<QGroupBox>(client, "Frame1", {8, 64, 217, 73}, QStringLiteral("铜箔选择"));

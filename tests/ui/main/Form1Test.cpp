@@ -165,11 +165,17 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    void titleUsesKaiFace() {
-        const QFontInfo info(control("Label5")->font());
-        QCOMPARE(info.family(), QStringLiteral("AR PL UKai CN"));
-        QVERIFY(info.bold());
+    void titleUsesKaiFaceWithEveryGlyph() {
+        const auto* title = control<QLabel>("Label5");
+        QCOMPARE(title->font().family(), QStringLiteral("楷体"));
+        const QFontInfo info(title->font());
+        QCOMPARE(info.family(), QStringLiteral("UKai Title"));
         QCOMPARE(info.pointSize(), 15);
+        QVERIFY(title->font().bold()); // drawn emboldened: the face has no bold of its own
+        const QFontMetrics metrics(title->font());
+        for (const QChar c : title->text()) {
+            QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+        }
     }
 
     void uiFontRendersChinese() {
