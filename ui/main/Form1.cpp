@@ -74,8 +74,8 @@ void Form1::createControls() {
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    frame4_ = Place<QGroupBox>(client, "Frame4", {8, 8, 473, 49}, QString());
-    auto* title = PlaceLabel(frame4_, "Label5", {24, 16, 401, 25},
+    auto* frame4 = Place<QGroupBox>(client, "Frame4", {8, 8, 473, 49}, QString());
+    auto* title = PlaceLabel(frame4, "Label5", {24, 16, 401, 25},
                              QStringLiteral("          PCB走线通流能力计算"));
     // The Kai face holds every glyph of the title, so no fallback fonts are looked up; its
     // brush strokes render truer, and load faster, without hinting.
@@ -84,24 +84,26 @@ void Form1::createControls() {
     titleFont.setHintingPreference(QFont::PreferNoHinting);
     title->setFont(titleFont);
 
-    frame1_ = Place<QGroupBox>(client, "Frame1", {8, 64, 217, 73}, QStringLiteral("铜箔选择"));
+    auto* frame1 = Place<QGroupBox>(client, "Frame1", {8, 64, 217, 73}, QStringLiteral("铜箔选择"));
     option1_ =
-        Place<QRadioButton>(frame1_, "Option1", {32, 24, 121, 33}, QStringLiteral("内层铜箔"));
+        Place<QRadioButton>(frame1, "Option1", {32, 24, 121, 33}, QStringLiteral("内层铜箔"));
     option2_ =
-        Place<QRadioButton>(frame1_, "Option2", {120, 24, 81, 33}, QStringLiteral("外层铜箔"));
+        Place<QRadioButton>(frame1, "Option2", {120, 24, 81, 33}, QStringLiteral("外层铜箔"));
 
-    frame2_ = Place<QGroupBox>(client, "Frame2", {8, 144, 217, 73}, QStringLiteral("温升选择"));
-    option4_ = Place<QRadioButton>(frame2_, "Option4", {32, 24, 49, 33}, QStringLiteral("10℃"));
-    option3_ = Place<QRadioButton>(frame2_, "Option3", {88, 24, 97, 33}, QStringLiteral("20℃"));
-    option5_ = Place<QRadioButton>(frame2_, "Option5", {144, 32, 57, 17}, QStringLiteral("30℃"));
+    auto* frame2 =
+        Place<QGroupBox>(client, "Frame2", {8, 144, 217, 73}, QStringLiteral("温升选择"));
+    option4_ = Place<QRadioButton>(frame2, "Option4", {32, 24, 49, 33}, QStringLiteral("10℃"));
+    option3_ = Place<QRadioButton>(frame2, "Option3", {88, 24, 97, 33}, QStringLiteral("20℃"));
+    option5_ = Place<QRadioButton>(frame2, "Option5", {144, 32, 57, 17}, QStringLiteral("30℃"));
     option4_->setChecked(true);
 
-    frame3_ = Place<QGroupBox>(client, "Frame3", {8, 224, 217, 105}, QStringLiteral("走线设置"));
-    PlaceLabel(frame3_, "Label1", {16, 32, 49, 25}, QStringLiteral("铜厚："));
-    text1_ = Place<QLineEdit>(frame3_, "Text1", {56, 24, 65, 25}, QStringLiteral("1.44"));
-    PlaceLabel(frame3_, "Label6", {136, 32, 41, 17}, QStringLiteral("Mil"));
-    PlaceLabel(frame3_, "Label2", {16, 72, 57, 25}, QStringLiteral("线宽："));
-    PlaceLabel(frame3_, "Label3", {136, 72, 65, 25}, QStringLiteral("Mil"));
+    auto* frame3 =
+        Place<QGroupBox>(client, "Frame3", {8, 224, 217, 105}, QStringLiteral("走线设置"));
+    PlaceLabel(frame3, "Label1", {16, 32, 49, 25}, QStringLiteral("铜厚："));
+    text1_ = Place<QLineEdit>(frame3, "Text1", {56, 24, 65, 25}, QStringLiteral("1.44"));
+    PlaceLabel(frame3, "Label6", {136, 32, 41, 17}, QStringLiteral("Mil"));
+    PlaceLabel(frame3, "Label2", {16, 72, 57, 25}, QStringLiteral("线宽："));
+    PlaceLabel(frame3, "Label3", {136, 72, 65, 25}, QStringLiteral("Mil"));
     // The width field belongs to the window, drawn over the frame on the label's line.
     text2_ = Place<QLineEdit>(client, "Text2", {64, 296, 65, 25}, QStringLiteral("10"));
 
