@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace tracecurrent {
@@ -36,6 +37,11 @@ struct FigureCase {
     const char* width;
     const char* shown;
 };
+
+// Names the case in test listings by what it shows.
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << c.thickness << " x " << c.width << " -> " << c.shown;
+}
 
 class Figures : public testing::TestWithParam<FigureCase> {};
 

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace tracecurrent {
 namespace {
@@ -13,6 +14,10 @@ struct ParseCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParsesTo : public testing::TestWithParam<ParseCase> {};
 
@@ -63,6 +68,10 @@ struct FormatCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class FormatsAs : public testing::TestWithParam<FormatCase> {};
 
