@@ -1,5 +1,5 @@
 #include "Form1.h"
-#include "WindowTestMain.h"
+#include "WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -57,10 +56,9 @@ private:
 
     QString result() const { return control<QLineEdit>("Text3")->text(); }
 
-    // Clicks the option's radio indicator, where a user aims.
     void pick(const char* option) {
         auto* button = control<QRadioButton>(option);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        ClickOption(button);
         QVERIFY(button->isChecked());
     }
 
@@ -406,23 +404,10 @@ private slots:
 
     void realFailureBoxIsModalChineseAndLeavesTheWindowUsable() {
         window_->setMessagePresenter(ShowModalMessage);
-        QString button;
-        QString title;
-        bool modal = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                return;
-            }
-            title = box->windowTitle();
-            modal = box->windowModality() == Qt::ApplicationModal;
-            button = box->buttons().value(0)->text();
-            box->accept();
-        });
-        press(); // no layer chosen yet
-        QCOMPARE(title, QStringLiteral("无法计算"));
-        QVERIFY(modal);
-        QCOMPARE(button, QStringLiteral("确定"));
+        const SeenMessageBox seen = AnswerMessageBox(this, [this] { press(); }); // no layer yet
+        QCOMPARE(seen.title, QStringLiteral("无法计算"));
+        QVERIFY(seen.applicationModal);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
         QCOMPARE(result(), QString());
         QVERIFY(control("Command1")->isEnabled());
     }

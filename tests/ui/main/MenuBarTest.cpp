@@ -1,7 +1,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "WindowTestMain.h"
+#include "WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -112,33 +111,14 @@ private slots:
 
     void realAboutBoxIsModalWithOneChineseOkButton() {
         window_->setMessagePresenter(ShowModalMessage);
-        QString title;
-        QString text;
-        QStringList buttons;
-        QMessageBox::Icon icon = QMessageBox::Warning;
-        bool mainWindowBlocked = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                return;
-            }
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            for (const QAbstractButton* button : box->buttons()) {
-                buttons << button->text();
-            }
-            mainWindowBlocked = QApplication::activeModalWidget() != window_.get() &&
-                                box->windowModality() == Qt::ApplicationModal;
-            box->accept();
-        });
-        command(QStringLiteral("About"))->trigger();
-        QCOMPARE(title, QStringLiteral("友情提示!"));
-        QCOMPARE(text,
+        const SeenMessageBox seen =
+            AnswerMessageBox(this, [this] { command(QStringLiteral("About"))->trigger(); });
+        QCOMPARE(seen.title, QStringLiteral("友情提示!"));
+        QCOMPARE(seen.text,
                  QStringLiteral("本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求!"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
-        QVERIFY(mainWindowBlocked);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
+        QVERIFY(seen.applicationModal);
     }
 
     void secondaryWindows_data() {
@@ -183,7 +163,7 @@ private slots:
 
     void menuCommandsLeaveTheResultAndState() {
         auto* outer = window_->findChild<QRadioButton*>(QStringLiteral("Option2"));
-        QTest::mouseClick(outer, Qt::LeftButton, {}, QPoint(8, outer->height() / 2));
+        ClickOption(outer);
         QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command1")),
                           Qt::LeftButton);
         const auto* result = window_->findChild<QLineEdit*>(QStringLiteral("Text3"));

@@ -1,6 +1,6 @@
 #include "Form1.h"
 #include "NumberText.h"
-#include "WindowTestMain.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -140,8 +140,7 @@ private slots:
         for (int step = 0; step < 4000; ++step) {
             switch (random_.bounded(4)) {
             case 0: {
-                auto* option = control<QRadioButton>(options[random_.bounded(5)]);
-                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+                ClickOption(control<QRadioButton>(options[random_.bounded(5)]));
                 break;
             }
             case 1:
@@ -165,8 +164,7 @@ private slots:
         control<QLineEdit>("Text1")->setText(QStringLiteral("1.44"));
         control<QLineEdit>("Text2")->setText(QStringLiteral("10"));
         for (const char* option : {"Option2", "Option4"}) {
-            auto* button = control<QRadioButton>(option);
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+            ClickOption(control<QRadioButton>(option));
         }
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("0.97726671315907"));

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ApplicationSetup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace tracecurrent {
+
+// The offscreen platform cannot raise windows or pass a fixed size on, and says so every
+// time. Call from initTestCase, after the test library has put its own handler in place.
+inline void SilenceOffscreenLimits() {
+    static const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+                testHandler(type, context, text);
+            }
+        });
+}
+
+// Clicks the option's radio indicator, where a user aims: the middle of the rectangle can
+// lie beyond the caption, where a click selects nothing.
+inline void ClickOption(QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+// What a real modal message box showed before it was answered with OK.
+struct SeenMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool applicationModal = false;
+};
+
+// Runs `action`, which is expected to open a modal message box, reads the box and accepts it.
+inline SeenMessageBox AnswerMessageBox(QObject* context, const std::function<void()>& action) {
+    SeenMessageBox seen;
+    QTimer::singleShot(0, context, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (const QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        box->accept();
+    });
+    action();
+    return seen;
+}
+
+// Runs a window test in an application set up exactly as the program sets itself up.
+template <typename Test> int RunWindowTest(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace tracecurrent
