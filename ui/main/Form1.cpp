@@ -113,10 +113,10 @@ void Form1::createControls() {
     text3_ = Place<QLineEdit>(client, "Text3", {112, 344, 89, 25}, QString());
     PlaceLabel(client, "Label4", {208, 352, 17, 25}, QStringLiteral("A"));
 
-    PlacePicture(client, "Image1", {240, 64}, QStringLiteral("image1"));
-    PlacePicture(client, "Image2", {240, 224}, QStringLiteral("image2"));
+    QLabel* outerPicture = PlacePicture(client, "Image1", {240, 64}, QStringLiteral("image1"));
+    QLabel* innerPicture = PlacePicture(client, "Image2", {240, 224}, QStringLiteral("image2"));
 
-    describeForAssistiveTools();
+    describeForAssistiveTools(*outerPicture, *innerPicture);
 
     QWidget* const focusOrder[] = {option1_, option2_, option3_,  option4_, option5_,
                                    text1_,   text2_,   command1_, text3_};
@@ -127,7 +127,7 @@ void Form1::createControls() {
 }
 
 // Names for screen readers and hints on hover; nothing visible changes.
-void Form1::describeForAssistiveTools() {
+void Form1::describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture) {
     text1_->setAccessibleName(QStringLiteral("铜厚（mil）"));
     text2_->setAccessibleName(QStringLiteral("线宽（mil）"));
     text3_->setAccessibleName(QStringLiteral("通流量（A）"));
@@ -140,14 +140,12 @@ void Form1::describeForAssistiveTools() {
     keepHint(text1_, ThicknessHint);
     keepHint(text2_, WidthHint);
 
-    findChild<QLabel*>(QStringLiteral("Image1"))
-        ->setAccessibleDescription(QStringLiteral(
-            "外层走线截面示意图：介质层 Er1 高 H1，下方为铜平面；梯形走线位于介质表面，"
-            "顶宽 W2，底宽 W1，厚度 T1。"));
-    findChild<QLabel*>(QStringLiteral("Image2"))
-        ->setAccessibleDescription(QStringLiteral(
-            "内层走线截面示意图：下层介质 Er1 高 H1，上层介质 Er2 高 H2，下方为铜平面；"
-            "梯形走线位于下层介质上、埋在上层介质中，顶宽 W2，底宽 W1，厚度 T1。"));
+    outerPicture.setAccessibleDescription(
+        QStringLiteral("外层走线截面示意图：介质层 Er1 高 H1，下方为铜平面；梯形走线位于介质表面，"
+                       "顶宽 W2，底宽 W1，厚度 T1。"));
+    innerPicture.setAccessibleDescription(
+        QStringLiteral("内层走线截面示意图：下层介质 Er1 高 H1，上层介质 Er2 高 H2，下方为铜平面；"
+                       "梯形走线位于下层介质上、埋在上层介质中，顶宽 W2，底宽 W1，厚度 T1。"));
 }
 
 // Function keys reach every command from the keyboard without clashing with text editing.

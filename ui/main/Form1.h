@@ -39,7 +39,7 @@ protected:
 private:
     void createControls();
     void createMenuBar();
-    void describeForAssistiveTools();
+    void describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture);
     void connectOptions();
     void computeCurrent();
     void tell(const Message& message);

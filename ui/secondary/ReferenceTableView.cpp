@@ -1,6 +1,7 @@
 #include "ReferenceTableView.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
@@ -50,7 +51,7 @@ QRect ReferenceTableView::cellRect(const TableCell& cell) const {
     return {left, top, right - left, bottom - top};
 }
 
-QFont ReferenceTableView::fittingFont(const std::vector<TableCell>& cells) const {
+QFont ReferenceTableView::fittingFont() const {
     QFont candidate = font();
     candidate.setBold(true);
     for (int size = kLargestPixelSize; size >= kSmallestPixelSize; --size) {
@@ -60,19 +61,31 @@ QFont ReferenceTableView::fittingFont(const std::vector<TableCell>& cells) const
             return WordsFit(metrics, QString::fromUtf8(cell.text),
                             cellRect(cell).width() - 2 * kPadding);
         };
-        if (std::all_of(cells.begin(), cells.end(), fits)) {
+        if (std::all_of(cells_.begin(), cells_.end(), fits)) {
             break;
         }
     }
     return candidate;
 }
 
+// The fitted size depends only on the widget's size and font, not on each paint.
+void ReferenceTableView::resizeEvent(QResizeEvent* event) {
+    tableFont_ = fittingFont();
+    QWidget::resizeEvent(event);
+}
+
+void ReferenceTableView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        tableFont_ = fittingFont();
+    }
+    QWidget::changeEvent(event);
+}
+
 void ReferenceTableView::paintEvent(QPaintEvent* /*event*/) {
-    const std::vector<TableCell> cells = ReferenceTableCells();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setFont(fittingFont(cells));
-    for (const TableCell& cell : cells) {
+    painter.setFont(tableFont_);
+    for (const TableCell& cell : cells_) {
         const QRect area = cellRect(cell);
         // Each cell draws its top and left edge, so shared borders stay one line thick.
         painter.setPen(kBorderColor);

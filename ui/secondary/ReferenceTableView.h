@@ -24,9 +24,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QFont fittingFont(const std::vector<TableCell>& cells) const;
+    QFont fittingFont() const;
+
+    const std::vector<TableCell> cells_ = ReferenceTableCells();
+    QFont tableFont_; // the largest bold size at which no word needs splitting
 };
 
 } // namespace tracecurrent
