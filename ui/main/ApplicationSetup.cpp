@@ -10,12 +10,19 @@
 namespace tracecurrent {
 
 void SetUpApplication(QApplication& app) {
-    // The title asks for 楷体. On Linux that is the AR PL UKai face, of which the program
-    // carries just the title's glyphs (see resources/make-title-font.py).
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/title-kai.ttf"));
+    // The built-in fonts are cuts of installed faces holding just what start-up draws (see
+    // resources/make-subset-font.py), so the first frame opens a few kilobytes instead of
+    // whole CJK collections. The title asks for 楷体, which on Linux is AR PL UKai.
+    for (const char* font :
+         {":/fonts/title-kai.ttf", ":/fonts/ui-sans-regular.otf", ":/fonts/ui-sans-bold.otf"}) {
+        QFontDatabase::addApplicationFont(QLatin1String(font));
+    }
     QFont::insertSubstitution(QStringLiteral("楷体"), QStringLiteral("UKai Title"));
 
-    QFont uiFont(QStringLiteral("Noto Sans CJK SC"));
+    // Characters outside the start-up cut come from the full face, which draws them alike.
+    QFont uiFont;
+    uiFont.setFamilies(
+        {QStringLiteral("Noto Sans CJK SC Startup"), QStringLiteral("Noto Sans CJK SC")});
     uiFont.setPointSize(9);
     QApplication::setFont(uiFont);
 

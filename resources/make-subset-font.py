@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+"""Cuts the glyphs of a given text out of an installed font into a small font of its own.
+
+The main window shows a few dozen distinct characters at start-up; opening a font of a few
+kilobytes for them, instead of a whole CJK collection, keeps start-up fast and light. The
+subset keeps every glyph's outline, hinting, metrics and layout rules, so it draws exactly
+as the full face does, and it gets a family name of its own so it never stands in for it.
+
+Usage: make-subset-font.py [--latin] SOURCE INDEX FAMILY TEXT OUTPUT
+  SOURCE  font file or collection, INDEX the face in it
+  TEXT    the characters to keep
+  --latin also keeps printable ASCII and Latin-1, for what users type. With the whole of
+          Latin-1 the font covers English as fontconfig defines it, so the toolkit takes it
+          for a Latin font instead of passing over it for Latin text.
+"""
+import argparse
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+PRINTABLE_LATIN_1 = "".join(chr(code) for code in [*range(0x20, 0x7F), *range(0xA0, 0x100)])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--latin", action="store_true")
+    parser.add_argument("source")
+    parser.add_argument("index", type=int)
+    parser.add_argument("family")
+    parser.add_argument("text")
+    parser.add_argument("output")
+    args = parser.parse_args()
+
+    font = TTFont(args.source, fontNumber=args.index)
+    options = subset.Options()
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]  # keeps the copyright and licence records
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=args.text + (PRINTABLE_LATIN_1 if args.latin else ""))
+    subsetter.subset(font)
+    names = font["name"]
+    style = names.getDebugName(17) or names.getDebugName(2)  # Regular, Bold, ...
+    for record in names.names:
+        if record.nameID in (1, 16):
+            record.string = args.family
+        elif record.nameID == 4:
+            record.string = f"{args.family} {style}"
+        elif record.nameID == 6:
+            record.string = args.family.replace(" ", "") + "-" + style.replace(" ", "")
+    font.save(args.output)
+
+
+if __name__ == "__main__":
+    main()
