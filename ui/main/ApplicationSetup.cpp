@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 namespace tracecurrent {
@@ -12,11 +13,13 @@ namespace tracecurrent {
 void SetUpApplication(QApplication& app) {
     // The built-in fonts are cuts of installed faces holding just what start-up draws (see
     // resources/make-subset-font.py), so the first frame opens a few kilobytes instead of
-    // whole CJK collections. The title asks for 楷体, which on Linux is AR PL UKai.
+    // whole CJK collections. Stored uncompressed, they are read in place, not copied.
     for (const char* font :
          {":/fonts/title-kai.ttf", ":/fonts/ui-sans-regular.otf", ":/fonts/ui-sans-bold.otf"}) {
-        QFontDatabase::addApplicationFont(QLatin1String(font));
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QLatin1String(font)).uncompressedData());
     }
+    // The title asks for 楷体, which on Linux is AR PL UKai.
     QFont::insertSubstitution(QStringLiteral("楷体"), QStringLiteral("UKai Title"));
 
     // Characters outside the start-up cut come from the full face, which draws them alike.
