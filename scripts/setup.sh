@@ -1,22 +1,25 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages that are missing,
-# then configures (once) and builds the default preset. Sourced, not run.
+# Shared by the scripts: installs the Debian packages that are missing, then configures
+# (once) and builds a preset. Sourced, not run.
 
 PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What the program needs to build and run.
+# What the program needs to build and run: the compiler and build tools, Qt with its X11
+# platform plugin and Chinese translations, the two fonts the built-in cuts are made from
+# (with fontTools to make them) and the QR encoder.
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-noto-cjk fonts-arphic-ukai python3-fonttools
     libqrencode-dev
-    libgtest-dev
 )
-# What the test suite needs on top: the QR decoder, a locale source for the number tests,
-# the linters, and clang with its sanitizer runtimes for the fuzzer.
+# What the test suite needs on top: GoogleTest, the QR decoder, a locale source for the
+# number tests, the linters, clang with its sanitizer runtimes for the fuzzer, and the tools
+# that make and check the Debian package.
 TEST_PACKAGES=(
-    libzbar-dev locales
+    libgtest-dev libzbar-dev locales
     clang-format clang-tidy
     clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 as_root() {
@@ -38,7 +41,7 @@ install_missing() {
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -q
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
             "${missing[@]}"
     fi
 }
