@@ -6,24 +6,35 @@ kilobytes for them, instead of a whole CJK collection, keeps start-up fast and l
 subset keeps every glyph's outline, hinting, metrics and layout rules, so it draws exactly
 as the full face does, and it gets a family name of its own so it never stands in for it.
 
-Usage: make-subset-font.py [--latin] SOURCE INDEX FAMILY TEXT OUTPUT
+Usage: make-subset-font.py [--latin] [--texts-of=FILE ...] SOURCE INDEX FAMILY TEXT OUTPUT
   SOURCE  font file or collection, INDEX the face in it
   TEXT    the characters to keep
   --latin also keeps printable ASCII and Latin-1, for what users type. With the whole of
           Latin-1 the font covers English as fontconfig defines it, so the toolkit takes it
           for a Latin font instead of passing over it for Latin text.
+  --texts-of=FILE
+          also keeps every character of the string literals in the C++ source FILE, so
+          whatever the program says is drawn from the cut without anyone listing it.
 """
 import argparse
+import re
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 PRINTABLE_LATIN_1 = "".join(chr(code) for code in [*range(0x20, 0x7F), *range(0xA0, 0x100)])
+STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def literal_characters(path):
+    with open(path, encoding="utf-8") as source:
+        return "".join(STRING_LITERAL.findall(source.read()))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--latin", action="store_true")
+    parser.add_argument("--texts-of", action="append", default=[], metavar="FILE")
     parser.add_argument("source")
     parser.add_argument("index", type=int)
     parser.add_argument("family")
@@ -36,7 +47,8 @@ def main():
     options.layout_features = ["*"]
     options.name_IDs = ["*"]  # keeps the copyright and licence records
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text=args.text + (PRINTABLE_LATIN_1 if args.latin else ""))
+    text = args.text + "".join(literal_characters(path) for path in args.texts_of)
+    subsetter.populate(text=text + (PRINTABLE_LATIN_1 if args.latin else ""))
     subsetter.subset(font)
     names = font["name"]
     style = names.getDebugName(17) or names.getDebugName(2)  # Regular, Bold, ...

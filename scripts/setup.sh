@@ -5,11 +5,12 @@ PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What the program needs to build and run: the compiler and build tools, Qt with its X11
 # platform plugin and Chinese translations, the two fonts the built-in cuts are made from
-# (with fontTools to make them) and the QR encoder.
+# (with fontTools to make them) and the QR encoder. fontTools asks for SciPy or munkres;
+# naming munkres keeps SciPy and its numeric stack (some 50 MB) off the machine.
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    fonts-noto-cjk fonts-arphic-ukai python3-fonttools
+    fonts-noto-cjk fonts-arphic-ukai python3-fonttools python3-munkres
     libqrencode-dev
 )
 # What the test suite needs on top: GoogleTest, the QR decoder, a locale source for the

@@ -47,7 +47,7 @@ private slots:
 
     // The check above can fail: a character outside the cuts opens the full face.
     void textOutsideTheCutsOpensTheFullFace() {
-        QLabel label(QStringLiteral("中"));
+        QLabel label(QStringLiteral("猫"));
         label.grab();
         QCOMPARE(
             MappedFontCollections(),

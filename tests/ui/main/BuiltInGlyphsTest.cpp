@@ -1,0 +1,182 @@
+#include "WindowTesting.h"
+
+#include "CalcFailure.h"
+#include "FailureMessage.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "ReferenceTable.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QResource>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using namespace tracecurrent;
+
+namespace {
+
+// The characters of `texts` that `font` has no glyph for, each with a text it appears in.
+// Texts from the program's sources are cut into the built-in fonts by the build; texts
+// that come from elsewhere are listed in resources/CMakeLists.txt.
+QStringList Missing(const QStringList& texts, const QRawFont& font) {
+    QStringList missing;
+    QSet<char32_t> reported;
+    for (const QString& text : texts) {
+        for (const char32_t character : text.toUcs4()) {
+            if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Control ||
+                font.supportsCharacter(character) || reported.contains(character)) {
+                continue;
+            }
+            reported.insert(character);
+            missing << QStringLiteral("%1 (in \"%2\")").arg(QString::fromUcs4(&character, 1), text);
+        }
+    }
+    return missing;
+}
+
+void VerifyCovered(const QStringList& texts, const QRawFont& font) {
+    const QStringList missing = Missing(texts, font);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the built-in font: ") +
+                                           missing.join(QStringLiteral(", "))));
+}
+
+QRawFont BuiltInFont(const char* resource) {
+    return QRawFont(QResource(QLatin1String(resource)).uncompressedData(), 12);
+}
+
+// Every text a window and its children show: captions, titles, tooltips, field contents,
+// menu commands.
+QStringList ShownTexts(const QWidget& window) {
+    QStringList texts{window.windowTitle(), window.toolTip()};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        for (const char* property : {"text", "title", "toolTip", "placeholderText"}) {
+            texts << widget->property(property).toString();
+        }
+    }
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        texts << action->text() << action->toolTip();
+    }
+    return texts;
+}
+
+// Every message a computation can fail with.
+QStringList FailureTexts() {
+    QStringList texts;
+    for (const FailureKind kind : {FailureKind::NoLayer, FailureKind::Conversion,
+                                   FailureKind::NegativeInput, FailureKind::Arithmetic}) {
+        for (int step = int(CalcStep::LayerCheck); step <= int(CalcStep::Current); ++step) {
+            for (const ArithmeticFault fault :
+                 {ArithmeticFault::None, ArithmeticFault::InvalidOperation,
+                  ArithmeticFault::Overflow}) {
+                const Message message = FailureMessage({kind, CalcStep(step), fault});
+                texts << message.title << message.text;
+            }
+        }
+    }
+    return texts;
+}
+
+// What Qt itself adds in Chinese: the message box button and a field's context menu.
+QStringList QtTexts() {
+    QStringList texts;
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    for (const QAbstractButton* button : box.buttons()) {
+        texts << button->text();
+    }
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+// The program draws everything it says from its built-in fonts, so it reads right on a
+// machine with no CJK font installed.
+class BuiltInGlyphsTest : public QObject {
+    Q_OBJECT
+
+    const QRawFont regular_ = BuiltInFont(":/fonts/ui-sans-regular.otf");
+    const QRawFont bold_ = BuiltInFont(":/fonts/ui-sans-bold.otf");
+
+private slots:
+    void initTestCase() {
+        QVERIFY(regular_.isValid());
+        QVERIFY(bold_.isValid());
+    }
+
+    void mainWindowTexts() {
+        Form1 window;
+        QStringList texts;
+        window.setMessagePresenter(
+            [&texts](QWidget*, const Message& message) { texts << message.title << message.text; });
+        for (QAction* action : window.menuBar()->actions()) {
+            if (action->objectName() == QStringLiteral("About") ||
+                action->objectName() == QStringLiteral("帮助")) {
+                action->trigger();
+            }
+        }
+        QCOMPARE(texts.size(), 4);
+        // The field hints follow what is typed: a number, a full-width number, no number.
+        auto* thickness = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* width = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        for (const QString& typed :
+             {QStringLiteral("1.44"), QStringLiteral("１．４４"), QStringLiteral("铜")}) {
+            thickness->setText(typed);
+            width->setText(typed);
+            texts << thickness->toolTip() << width->toolTip();
+        }
+        texts << ShownTexts(window);
+        VerifyCovered(texts, regular_);
+    }
+
+    void titleInKai() {
+        Form1 window;
+        const auto* title = window.findChild<QLabel*>(QStringLiteral("Label5"));
+        VerifyCovered({title->text()}, BuiltInFont(":/fonts/title-kai.ttf"));
+    }
+
+    void failureMessages() { VerifyCovered(FailureTexts(), regular_); }
+
+    void qtTexts() {
+        const QStringList texts = QtTexts();
+        QVERIFY(texts.size() > 5);
+        VerifyCovered(texts, regular_);
+    }
+
+    void secondaryWindows() {
+        Form2 table;
+        Form3 contact;
+        VerifyCovered(ShownTexts(table) + ShownTexts(contact), regular_);
+    }
+
+    // The reference table is drawn in bold.
+    void referenceTableInBold() {
+        QStringList texts;
+        for (const TableCell& cell : ReferenceTableCells()) {
+            texts << QString::fromUtf8(cell.text);
+        }
+        VerifyCovered(texts, bold_);
+    }
+
+    // A character the program never says is not in the cut, so the checks above can fail.
+    void uncutCharacterIsReported() {
+        QCOMPARE(Missing({QStringLiteral("A猫")}, regular_).size(), 1);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunWindowTest<BuiltInGlyphsTest>(argc, argv);
+}
+
+#include "BuiltInGlyphsTest.moc"
