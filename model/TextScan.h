@@ -19,9 +19,9 @@ std::string_view TrimBlanks(std::string_view text);
 // [e [sign] digits], at least one mantissa digit; 0 when it starts with none.
 std::size_t DecimalLength(std::string_view text);
 
-// The value of a whole decimal number as DecimalLength finds them, read with '.' as the
-// point whatever the locale: the nearest double (an infinity when it is beyond the double
-// range), or the nearest long double.
+// The value of a decimal number as DecimalLength delimits it, read with '.' as the point
+// whatever the locale: the nearest double (an infinity beyond the double range), or the
+// nearest long double.
 double DecimalValue(std::string_view number);
 long double LongDecimalValue(std::string_view number);
 
