@@ -69,6 +69,7 @@ QStringList ShownTexts(const QWidget& window) {
 
 // Every message a computation can fail with.
 QStringList FailureTexts() {
+    using enum ConversionProblem;
     QStringList texts;
     for (const FailureKind kind : {FailureKind::NoLayer, FailureKind::Conversion,
                                    FailureKind::NegativeInput, FailureKind::Arithmetic}) {
@@ -76,8 +77,13 @@ QStringList FailureTexts() {
             for (const ArithmeticFault fault :
                  {ArithmeticFault::None, ArithmeticFault::InvalidOperation,
                   ArithmeticFault::Overflow}) {
-                const Message message = FailureMessage({kind, CalcStep(step), fault});
-                texts << message.title << message.text;
+                for (const ConversionProblem problem :
+                     {None, NotANumber, UnitWithoutNumber, UnknownUnit, OunceInWidth, TwoUnits,
+                      FractionWithoutOunce, OutOfRange}) {
+                    const Message message =
+                        FailureMessage({kind, CalcStep(step), fault, {problem, "x"}});
+                    texts << message.title << message.text;
+                }
             }
         }
     }
@@ -127,11 +133,15 @@ private slots:
             }
         }
         QCOMPARE(texts.size(), 4);
-        // The field hints follow what is typed: a number, a full-width number, no number.
+        // The field hints follow what is typed: a number, with or without a unit, full-width,
+        // or something that cannot be read.
         auto* thickness = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
         auto* width = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
         for (const QString& typed :
-             {QStringLiteral("1.44"), QStringLiteral("１．４４"), QStringLiteral("铜")}) {
+             {QStringLiteral("1.44"), QStringLiteral("１．４４"), QStringLiteral("1oz"),
+              QStringLiteral("HOZ"), QStringLiteral("35微米"), QStringLiteral("0.25 mm"),
+              QStringLiteral("1/2"), QStringLiteral("10kg"), QStringLiteral("铜"),
+              QStringLiteral("1e999")}) {
             thickness->setText(typed);
             width->setText(typed);
             texts << thickness->toolTip() << width->toolTip();
