@@ -1,7 +1,7 @@
 #include "Form2.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
-#include "TestRunners.h"
+#include "WindowTesting.h"
 
 #include <QScreen>
 #include <QTest>
@@ -213,11 +213,10 @@ void Form2Test::centresOnlyOnFirstShow() {
     QCOMPARE(form.pos(), moved);
 }
 
-int RunForm2Tests(int argc, char* argv[]) {
-    Form2Test test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    return tracecurrent::RunWindowTest<tracecurrent::Form2Test>(argc, argv);
+}
 
 #include "Form2Test.moc"
