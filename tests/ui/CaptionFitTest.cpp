@@ -57,7 +57,7 @@ std::optional<Caption> CaptionOf(const QWidget& control) {
                        Qt::AlignCenter};
     }
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
-        // On the frame's top edge, kept as far from its right end as the style keeps it from
+        // Along the frame's top, kept as far from its right end as the style keeps it from
         // the left one.
         QStyleOptionGroupBox styleOption;
         styleOption.initFrom(frame);
