@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,12 @@ double MillisecondsOf(const timeval& time) {
     return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
 }
 
+// XCB hands over its replies and events in malloc()ed memory, which the caller frees.
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename Reply> using XcbPtr = std::unique_ptr<Reply, FreeDeleter>;
+
 std::string BaseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -100,11 +107,11 @@ public:
         }
         damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
         // The extension only works once the client has said which version it speaks.
-        std::free(xcb_damage_query_version_reply(connection_,
-                                                 xcb_damage_query_version(connection_,
-                                                                          XCB_DAMAGE_MAJOR_VERSION,
-                                                                          XCB_DAMAGE_MINOR_VERSION),
-                                                 nullptr));
+        const XcbPtr<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
+            connection_,
+            xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION,
+                                     XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
 
         wmProtocols_ = Atom("WM_PROTOCOLS");
         wmDeleteWindow_ = Atom("WM_DELETE_WINDOW");
@@ -124,8 +131,8 @@ public:
     uint8_t damageNotify() const { return damageNotify_; }
 
     // The next event or error, or none if nothing came within `wait`.
-    xcb_generic_event_t* nextEvent(Clock::duration wait) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    XcbPtr<xcb_generic_event_t> nextEvent(Clock::duration wait) {
+        if (XcbPtr<xcb_generic_event_t> event = pollEvent()) {
             return event;
         }
         pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
@@ -134,7 +141,7 @@ public:
         if (xcb_connection_has_error(connection_)) {
             Fail("lost the connection to the X display");
         }
-        return xcb_poll_for_event(connection_);
+        return pollEvent();
     }
 
     void watchDrawing(xcb_window_t window) {
@@ -144,15 +151,13 @@ public:
     }
 
     std::optional<pid_t> ownerOf(xcb_window_t window) {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_,
-            xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        std::optional<pid_t> pid;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
-            pid = static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply)));
+            xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
+            return std::nullopt;
         }
-        std::free(reply);
-        return pid;
+        return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(reply.get())));
     }
 
     void askToClose(xcb_window_t window) {
@@ -169,21 +174,22 @@ public:
     }
 
     void discardEvents() {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            std::free(event);
+        while (pollEvent()) {
         }
     }
 
 private:
+    XcbPtr<xcb_generic_event_t> pollEvent() {
+        return XcbPtr<xcb_generic_event_t>(xcb_poll_for_event(connection_));
+    }
+
     xcb_atom_t Atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+        const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
         if (!reply) {
             Fail(std::string("cannot intern atom ") + name);
         }
-        const xcb_atom_t atom = reply->atom;
-        std::free(reply);
-        return atom;
+        return reply->atom;
     }
 
     xcb_connection_t* connection_ = nullptr;
@@ -195,18 +201,25 @@ private:
 };
 
 pid_t Launch(const std::string& program, bool showOutput) {
-    const pid_t pid = fork();
-    if (pid < 0) {
-        Fail("fork failed");
+    // Opened before the fork, so a failure is reported here rather than lost in the child.
+    const int devNull = showOutput ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (!showOutput && devNull < 0) {
+        Fail("cannot open /dev/null");
     }
+    const pid_t pid = fork();
     if (pid == 0) {
-        if (!showOutput) {
-            const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
             dup2(devNull, STDOUT_FILENO);
             dup2(devNull, STDERR_FILENO);
         }
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
+    }
+    if (devNull >= 0) {
+        close(devNull);
+    }
+    if (pid < 0) {
+        Fail("fork failed");
     }
     return pid;
 }
@@ -222,7 +235,7 @@ std::optional<xcb_window_t> WaitForFirstFrame(Display& display, pid_t pid) {
     const Clock::time_point deadline = Clock::now() + kFirstFrameTimeout;
     std::optional<xcb_window_t> mapped;
     while (Clock::now() < deadline) {
-        xcb_generic_event_t* event = display.nextEvent(kPollInterval);
+        const XcbPtr<xcb_generic_event_t> event = display.nextEvent(kPollInterval);
         if (!event) {
             if (HasExited(pid)) {
                 return std::nullopt;
@@ -232,23 +245,21 @@ std::optional<xcb_window_t> WaitForFirstFrame(Display& display, pid_t pid) {
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watch every new top-level before it can be mapped, so no drawing is missed.
-            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
             if (created->parent == display.root()) {
                 display.watchDrawing(created->window);
             }
         } else if (type == XCB_MAP_NOTIFY && !mapped) {
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
             if (map->event == display.root() && display.ownerOf(map->window) == pid) {
                 mapped = map->window;
             }
         } else if (type == display.damageNotify() && mapped) {
-            const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
             if (damage->drawable == *mapped) {
-                std::free(event);
                 return mapped;
             }
         }
-        std::free(event);
     }
     return std::nullopt;
 }

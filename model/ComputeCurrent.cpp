@@ -9,6 +9,8 @@ namespace tracecurrent {
 namespace {
 
 constexpr double kRiseExponent = 0.44;
+// Deliberately 0.75, the exponent of the program's formula, not the 0.725 of the commonly
+// published chart fit: every figure the program shows is computed with 0.75.
 constexpr double kAreaExponent = 0.75;
 
 // Every operand here is finite and the exponents are positive constants, so a NaN can

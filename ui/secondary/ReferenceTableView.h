@@ -22,6 +22,9 @@ public:
     // Where a cell lands in the current size; rows and columns share out every pixel.
     QRect cellRect(const TableCell& cell) const;
 
+    // The font every cell's text is drawn in.
+    const QFont& tableFont() const { return tableFont_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "MainWindowFixture.h"
 #include "WindowTesting.h"
 
 #include <QAbstractButton>
@@ -39,21 +40,10 @@ QString TextOf(const QWidget* widget) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> window_;
-    QList<Message> told_;
-
-    template <typename Widget = QWidget> Widget* control(const char* name) const {
-        auto* widget = window_->findChild<Widget*>(QLatin1String(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
-
     QString result() const { return control<QLineEdit>("Text3")->text(); }
 
     void pick(const char* option) {
@@ -72,18 +62,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { SilenceOffscreenLimits(); }
-
-    void init() {
-        window_ = std::make_unique<Form1>();
-        told_.clear();
-        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup() { window_.reset(); }
-
     void layout_data() {
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("geometry");

@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "MainWindowFixture.h"
 #include "WindowTesting.h"
 
 #include <QAction>
@@ -16,13 +17,10 @@
 
 using namespace tracecurrent;
 
-class MenuBarTest : public QObject {
+class MenuBarTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> window_;
-    QList<Message> told_;
-
     QAction* command(const QString& caption) const {
         for (QAction* action : window_->menuBar()->actions()) {
             if (action->text() == caption) {
@@ -53,18 +51,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { SilenceOffscreenLimits(); }
-
-    void init() {
-        window_ = std::make_unique<Form1>();
-        told_.clear();
-        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void cleanup() { window_.reset(); }
-
     void fourDirectCommandsInOrder() {
         QStringList captions;
         for (const QAction* action : window_->menuBar()->actions()) {
@@ -162,11 +148,9 @@ private slots:
     }
 
     void menuCommandsLeaveTheResultAndState() {
-        auto* outer = window_->findChild<QRadioButton*>(QStringLiteral("Option2"));
-        ClickOption(outer);
-        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        const auto* result = window_->findChild<QLineEdit*>(QStringLiteral("Text3"));
+        ClickOption(control<QRadioButton>("Option2"));
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        const auto* result = control<QLineEdit>("Text3");
         QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
         const CalcState before = window_->state();
 

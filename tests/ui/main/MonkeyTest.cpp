@@ -27,7 +27,7 @@ private:
     int computed_ = 0;
 
     template <typename Widget = QWidget> Widget* control(const char* name) const {
-        return window_.findChild<Widget*>(QLatin1String(name));
+        return FindControl<Widget>(window_, name);
     }
 
     QString randomText() {

@@ -1,12 +1,13 @@
 #include "Form2.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
-#include "TestRunners.h"
+#include "WindowTesting.h"
 
 #include <QScreen>
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace tracecurrent {
@@ -25,6 +26,25 @@ bool IsDark(QRgb pixel) {
     return qGray(pixel) < 96;
 }
 
+// A current of the table by trace width (data row), temperature rise and copper weight, as
+// "0.2 inch, 20 C, 2 oz. 11", with its value; not a number if the text does not read as one.
+struct Figure {
+    QString text;
+    double value = 0;
+};
+
+Figure FigureAt(const std::vector<TableCell>& cells, int width, int rise, int weight) {
+    static const QStringList rises{"10 C", "20 C", "30 C"};
+    static const QStringList weights{"1/2 oz.", "1 oz.", "2 oz."};
+    const int row = kReferenceHeaderRows + width;
+    const QString inch = QString::fromUtf8(CellAt(cells, row, 0)->text);
+    const QString current = QString::fromUtf8(CellAt(cells, row, 2 + 3 * rise + weight)->text);
+    bool isNumber = false;
+    const double value = current.toDouble(&isNumber);
+    return {QStringLiteral("%1 inch, %2, %3 %4").arg(inch, rises[rise], weights[weight], current),
+            isNumber ? value : qQNaN()};
+}
+
 } // namespace
 
 class Form2Test : public QObject {
@@ -38,6 +58,9 @@ private slots:
     void headerCell_data();
     void headerCell();
     void cellsTileTheGrid();
+    void millimetresAreInchesTimes25_4();
+    void everyFigureRises_data();
+    void everyFigureRises();
     void paintsDarkTextOnWhite_data();
     void paintsDarkTextOnWhite();
     void centresOnlyOnFirstShow();
@@ -151,6 +174,63 @@ void Form2Test::cellsTileTheGrid() {
     }
 }
 
+// The checks below do not rely on the copy above, so they also catch a slip made alike in the
+// table and in the copy.
+void Form2Test::millimetresAreInchesTimes25_4() {
+    const std::vector<TableCell> cells = ReferenceTableCells();
+    for (int row = kReferenceHeaderRows; row < kReferenceRows; ++row) {
+        const QString inch = QString::fromUtf8(CellAt(cells, row, 0)->text);
+        const QString mm = QString::fromUtf8(CellAt(cells, row, 1)->text);
+        // Compared at the decimals printed: a rounded figure would be right, a slip is not.
+        const qsizetype point = mm.indexOf(QLatin1Char('.'));
+        const double scale = std::pow(10.0, point < 0 ? 0 : mm.size() - point - 1);
+        bool inchIsNumber = false;
+        bool mmIsNumber = false;
+        const double expected = inch.toDouble(&inchIsNumber) * 25.4 * scale;
+        const double printed = mm.toDouble(&mmIsNumber) * scale;
+        QVERIFY2(inchIsNumber && mmIsNumber && std::llround(expected) == std::llround(printed),
+                 qPrintable(QStringLiteral("%1 inch is not %2 mm").arg(inch, mm)));
+    }
+}
+
+// Each figure must be above the one before it: the one for the next narrower trace, the next
+// lighter copper or the next lower temperature rise. The published table breaks that twice,
+// and both stay as published: two widths share 0.7 A, and one figure falls from 10 C to 20 C.
+void Form2Test::everyFigureRises_data() {
+    QTest::addColumn<int>("widthStep");
+    QTest::addColumn<int>("riseStep");
+    QTest::addColumn<int>("weightStep");
+    QTest::addColumn<QStringList>("published"); // pairs that do not rise, as in the table
+    QTest::newRow("with trace width")
+        << 1 << 0 << 0
+        << QStringList{"0.015 inch, 10 C, 1/2 oz. 0.7 -> 0.02 inch, 10 C, 1/2 oz. 0.7"};
+    QTest::newRow("with copper weight") << 0 << 0 << 1 << QStringList{};
+    QTest::newRow("with temperature rise")
+        << 0 << 1 << 0 << QStringList{"0.2 inch, 10 C, 2 oz. 11.5 -> 0.2 inch, 20 C, 2 oz. 11"};
+}
+
+void Form2Test::everyFigureRises() {
+    QFETCH(int, widthStep);
+    QFETCH(int, riseStep);
+    QFETCH(int, weightStep);
+    QFETCH(QStringList, published);
+    const std::vector<TableCell> cells = ReferenceTableCells();
+    QStringList notRising;
+    for (int width = 0; width + widthStep < kReferenceDataRows; ++width) {
+        for (int rise = 0; rise + riseStep < 3; ++rise) {
+            for (int weight = 0; weight + weightStep < 3; ++weight) {
+                const Figure before = FigureAt(cells, width, rise, weight);
+                const Figure after =
+                    FigureAt(cells, width + widthStep, rise + riseStep, weight + weightStep);
+                if (!(after.value > before.value)) {
+                    notRising << before.text + " -> " + after.text;
+                }
+            }
+        }
+    }
+    QCOMPARE(notRising.join(QStringLiteral("; ")), published.join(QStringLiteral("; ")));
+}
+
 void Form2Test::paintsDarkTextOnWhite_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -213,11 +293,10 @@ void Form2Test::centresOnlyOnFirstShow() {
     QCOMPARE(form.pos(), moved);
 }
 
-int RunForm2Tests(int argc, char* argv[]) {
-    Form2Test test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    return tracecurrent::RunWindowTest<tracecurrent::Form2Test>(argc, argv);
+}
 
 #include "Form2Test.moc"

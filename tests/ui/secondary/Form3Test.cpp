@@ -1,7 +1,7 @@
 #include "Form3.h"
 #include "MakerLinks.h"
 #include "QrPictureChecks.h"
-#include "TestRunners.h"
+#include "WindowTesting.h"
 
 #include <QLabel>
 #include <QTest>
@@ -72,11 +72,10 @@ void Form3Test::showsScannableContactCode() {
     CheckQrPicture(shot, QString::fromLatin1(kContactLink));
 }
 
-int RunForm3Tests(int argc, char* argv[]) {
-    Form3Test test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    return tracecurrent::RunWindowTest<tracecurrent::Form3Test>(argc, argv);
+}
 
 #include "Form3Test.moc"

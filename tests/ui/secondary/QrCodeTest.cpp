@@ -2,7 +2,7 @@
 #include "MakerLinks.h"
 #include "QrCodeImage.h"
 #include "QrPictureChecks.h"
-#include "TestRunners.h"
+#include "WindowTesting.h"
 
 #include <QTest>
 
@@ -55,11 +55,10 @@ void QrCodeTest::rendersReadableSharpCode() {
     CheckQrPicture(image, text);
 }
 
-int RunQrCodeTests(int argc, char* argv[]) {
-    QrCodeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 } // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    return tracecurrent::RunWindowTest<tracecurrent::QrCodeTest>(argc, argv);
+}
 
 #include "QrCodeTest.moc"

@@ -26,6 +26,17 @@ inline void SilenceOffscreenLimits() {
         });
 }
 
+// The control of `window` called `name`. A missing one stops the test run with the name, not
+// with a crash on a null pointer further on.
+template <typename Widget = QWidget> Widget* FindControl(const QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    if (!widget) {
+        qFatal("%s has no %s named %s", qPrintable(window.objectName()),
+               Widget::staticMetaObject.className(), name);
+    }
+    return widget;
+}
+
 // Clicks the option's radio indicator, where a user aims: the middle of the rectangle can
 // lie beyond the caption, where a click selects nothing.
 inline void ClickOption(QRadioButton* option) {
