@@ -194,6 +194,8 @@ void Form1::computeCurrent() {
         return;
     }
     text3_->setText(QString::fromStdString(FormatNumber(std::get<double>(outcome))));
+    // A result wider than the field shows its leading digits, not its last ones.
+    text3_->setCursorPosition(0);
 }
 
 // The program ends with its main window; the secondary windows go with it.

@@ -297,6 +297,15 @@ private slots:
         QVERIFY(told_.isEmpty());
     }
 
+    // Most results are wider than the field; the reader needs their leading digits.
+    void wideResultShowsItsLeadingDigits() {
+        pick("Option2");
+        press();
+        const auto* field = control<QLineEdit>("Text3");
+        QVERIFY(field->fontMetrics().horizontalAdvance(result()) > field->width());
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+
     void fullWidthTextFromAnInputMethodComputes() {
         pick("Option2");
         auto* edit = control<QLineEdit>("Text1");
