@@ -10,7 +10,12 @@ status=0
 
 # Tracked and new files alike, so a change is checked before it is committed; build trees
 # are ignored by git and so left out.
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+if ! listed=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h') ||
+    [ -z "$listed" ]; then
+    echo "lint: cannot list the sources with git"
+    exit 1
+fi
+mapfile -t sources <<<"$listed"
 
 if command -v clang-format >/dev/null; then
     echo "clang-format: ${#sources[@]} files"

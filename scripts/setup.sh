@@ -17,11 +17,12 @@ RUN_PACKAGES=(
 # finds the binaries to ask it about.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top of both: GoogleTest, the QR decoder, a locale source for
-# the number tests, the linters, clang with its sanitizer runtimes for the fuzzer, and the
-# validators the package is checked with.
+# the number tests, the linters (and git, which lists the sources they check), clang with its
+# sanitizer runtimes for the fuzzer, the validators the package is checked with, and what the
+# benchmarks build with, so the linters check them too.
 TEST_PACKAGES=(
-    libgtest-dev libzbar-dev locales
-    clang-format clang-tidy
+    libgtest-dev libzbar-dev locales libbenchmark-dev libxcb-damage0-dev
+    git clang-format clang-tidy
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian
 )
