@@ -17,7 +17,10 @@ Usage: make-subset-font.py [--latin] [--texts-of=FILE ...] SOURCE INDEX FAMILY T
           whatever the program says is drawn from the cut without anyone listing it.
 """
 import argparse
+import datetime
+import os
 import re
+import time
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -51,6 +54,7 @@ def main():
     subsetter.populate(text=text + (PRINTABLE_LATIN_1 if args.latin else ""))
     subsetter.subset(font)
     names = font["name"]
+    original = names.getDebugName(4)
     style = names.getDebugName(17) or names.getDebugName(2)  # Regular, Bold, ...
     for record in names.names:
         if record.nameID in (1, 16):
@@ -59,7 +63,22 @@ def main():
             record.string = f"{args.family} {style}"
         elif record.nameID == 6:
             record.string = args.family.replace(" ", "") + "-" + style.replace(" ", "")
+    # The font licences ask a modified font to say how and when it was changed.
+    description = names.getDebugName(10)
+    notice = change_notice(original, args.family)
+    names.setName(f"{description}\n\n{notice}" if description else notice, 10, 3, 1, 0x409)
     font.save(args.output)
+
+
+def change_notice(original, family):
+    # SOURCE_DATE_EPOCH keeps reproducible builds reproducible.
+    seconds = int(os.environ.get("SOURCE_DATE_EPOCH", time.time()))
+    day = datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc).date().isoformat()
+    return (
+        f"Modified on {day} by the tracecurrent build (resources/make-subset-font.py): "
+        f"a subset of {original} holding only the glyphs the program shows, with its layout "
+        f"rules and hinting kept, renamed {family}."
+    )
 
 
 if __name__ == "__main__":

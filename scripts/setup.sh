@@ -13,14 +13,17 @@ RUN_PACKAGES=(
     fonts-noto-cjk fonts-arphic-ukai python3-fonttools python3-munkres
     libqrencode-dev
 )
-# What the test suite needs on top: GoogleTest, the QR decoder, a locale source for the
-# number tests, the linters, clang with its sanitizer runtimes for the fuzzer, and the tools
-# that make and check the Debian package.
+# What making the Debian package needs on top: dpkg-shlibdeps, and file, with which CPack
+# finds the binaries to ask it about.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What the test suite needs on top of both: GoogleTest, the QR decoder, a locale source for
+# the number tests, the linters, clang with its sanitizer runtimes for the fuzzer, and the
+# validators the package is checked with.
 TEST_PACKAGES=(
     libgtest-dev libzbar-dev locales
     clang-format clang-tidy
     clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian
 )
 
 as_root() {

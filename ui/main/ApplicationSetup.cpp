@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QResource>
@@ -28,6 +29,15 @@ void SetUpApplication(QApplication& app) {
         {QStringLiteral("Noto Sans CJK SC Startup"), QStringLiteral("Noto Sans CJK SC")});
     uiFont.setPointSize(9);
     QApplication::setFont(uiFont);
+
+    // Ties the windows to the installed desktop entry, whose name and icon docks and task
+    // switchers show; the same icon marks every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRACECURRENT_APP_ID));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 
     // Qt's own Chinese texts (the message box button, the fields' context menu) come with Qt,
     // or are built in where Qt is linked into the program (Windows).

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks a Debian package of the program: the files it installs, its dependencies, and what
+# desktop-file-validate, appstreamcli and lintian say of it. Usage: scripts/check-package.sh DEB
+set -euo pipefail
+
+deb=$(realpath "$1")
+app_id=com.example.quenlo.tracecurrent
+status=0
+fail() {
+    echo "package check: $*" >&2
+    status=1
+}
+
+files=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+expected=(
+    /usr/bin/tracecurrent
+    "/usr/share/applications/$app_id.desktop"
+    "/usr/share/metainfo/$app_id.metainfo.xml"
+    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    /usr/share/man/man1/tracecurrent.1.gz
+    /usr/share/doc/tracecurrent/copyright
+    /usr/share/doc/tracecurrent/changelog.gz
+    /usr/share/doc/tracecurrent/LICENSE
+    /usr/share/doc/tracecurrent/THIRD-PARTY-NOTICES.md
+    /usr/share/doc/tracecurrent/fonts/title-kai.ttf
+)
+for size in 16 32 48 64 128 256; do
+    expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+for licence in ARPHICPL.TXT OFL-1.1.txt LGPL-3.0.txt GPL-3.0.txt LGPL-2.1.txt; do
+    expected+=("/usr/share/doc/tracecurrent/licenses/$licence")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" <<<"$files" || fail "missing $file"
+done
+
+# Loaded at run time without being linked, so no library dependency brings them.
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqrencode4; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb --extract "$deb" "$tree"
+desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$tree/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+lintian --fail-on error,warning "$deb" || fail "lintian"
+
+[ "$status" -eq 0 ] && echo "package check: $(basename "$deb") passed"
+exit "$status"
