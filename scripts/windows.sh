@@ -11,13 +11,16 @@ WINDOWS_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/tracecurrent/windows"
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools zip)
 
 # Qt as the program uses it: Core, Gui and Widgets, the Windows platform plugin, JPEG and the
-# styles, as static libraries, with the third-party code bundled in Qt's source. Everything
-# else that qtbase would build is off; Windows draws text itself, so FreeType is off too.
+# styles, as static libraries optimised for size, with the third-party code bundled in Qt's
+# source. Everything else that qtbase would build is off; Windows draws text itself, so
+# FreeType is off too, and the program looks up no file types, so the copy of the MIME
+# database (GPL) stays out of the exe.
 # - tabletevent: Debian's source leaves out the Wintab headers the Windows plugin needs for it.
 # - dynamicgl: the Windows plugin still compiles its OpenGL switch unless this is off too.
 QT_OPTIONS=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
+    -DFEATURE_optimize_size=ON
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_concurrent=OFF
@@ -36,6 +39,7 @@ QT_OPTIONS=(
     -DFEATURE_ico=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_freetype=OFF
+    -DFEATURE_mimetype_database=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_jpeg=OFF
@@ -89,7 +93,8 @@ cache_key() {
 
 # Builds NAME at VERSION with CMake and the cross toolchain into a cached prefix, unless it
 # is there already, and prints the prefix. SOURCE is a folder, or "debian" for Debian's
-# source package NAME. The build folder is removed afterwards.
+# source package NAME. AFTER_INSTALL, if set, names a command that is then given the source
+# folder and the prefix. The build folder is removed afterwards.
 build_cached() {
     local name="$1" version="$2" source="$3"
     shift 3
@@ -109,6 +114,9 @@ build_cached() {
         -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2
     cmake --build "$work/build" >&2
     cmake --install "$work/build" >&2
+    if [ -n "${AFTER_INSTALL:-}" ]; then
+        "$AFTER_INSTALL" "$source" "$prefix" >&2
+    fi
     rm -rf "$work"
     touch "$prefix/.complete"
     echo "$prefix"
@@ -119,8 +127,13 @@ source_version_of() {
     dpkg-query -W -f='${source:Version}' "$1"
 }
 
+# The notices of the third-party code inside Qt's libraries, kept with them.
+write_qt_notices() {
+    "$PROJECT_ROOT/scripts/qt-notices.py" "$1" "$2/share/doc/qt-third-party-notices.txt"
+}
+
 build_windows_qt() {
-    build_cached qt6-base "$(source_version_of qt6-base-dev-tools)" debian "${QT_OPTIONS[@]}" \
+    AFTER_INSTALL=write_qt_notices build_cached qt6-base "$(source_version_of qt6-base-dev-tools)" debian "${QT_OPTIONS[@]}" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
 
@@ -154,28 +167,4 @@ build_windows_preset() {
         cmake --preset "$preset" --fresh
     fi
     cmake --build --preset "$preset"
-}
-
-# What the zip holds beside the exe.
-WINDOWS_ZIP_CONTENTS=(LICENSE THIRD-PARTY-NOTICES licences)
-
-# Packs the exe and the licences into a zip beside it, in a folder named after the version,
-# and prints the zip's path.
-make_windows_zip() {
-    local exe="$1"
-    local build
-    build="$(dirname "$exe")"
-    local version
-    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-    local name="tracecurrent-$version-windows-x64"
-    local stage="$build/zip/$name"
-    rm -rf "$build/zip" "$build/$name.zip"
-    mkdir -p "$stage"
-    cp "$exe" "$stage/"
-    local item
-    for item in "${WINDOWS_ZIP_CONTENTS[@]}"; do
-        cp -r "$PROJECT_ROOT/$item" "$stage/"
-    done
-    (cd "$build/zip" && zip -q -r -X "../$name.zip" "$name")
-    echo "$build/$name.zip"
 }
