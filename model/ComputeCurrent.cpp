@@ -1,6 +1,6 @@
 #include "ComputeCurrent.h"
 
-#include "NumberText.h"
+#include "SizeText.h"
 
 #include <cmath>
 #include <optional>
@@ -32,13 +32,14 @@ std::optional<CalcFailure> CheckStep(CalcStep step, double result) {
     return CalcFailure{FailureKind::Arithmetic, step, fault};
 }
 
-// Reads one input field into its state value; a negative size is not a trace.
-std::optional<CalcFailure> ReadDimension(CalcStep step, std::string_view text, double& target) {
-    const auto value = ParseNumber(text);
-    if (!value) {
-        return CalcFailure{FailureKind::Conversion, step};
+// Reads one input field into its state value, in mil; a negative size is not a trace.
+std::optional<CalcFailure> ReadDimension(CalcStep step, Dimension dimension, std::string_view text,
+                                         double& target) {
+    const SizeOutcome size = ReadSize(text, dimension);
+    if (const auto* error = std::get_if<ConversionError>(&size)) {
+        return CalcFailure{FailureKind::Conversion, step, ArithmeticFault::None, *error};
     }
-    target = *value;
+    target = std::get<Size>(size).mils;
     if (target < 0) {
         return CalcFailure{FailureKind::NegativeInput, step};
     }
@@ -64,10 +65,12 @@ CurrentOutcome ComputeCurrent(CalcState& state, RiseFlags rise, std::string_view
         state.TempRise = DegreesOf(Rise::Deg30);
     }
 
-    if (auto failure = ReadDimension(CalcStep::Thickness, thicknessText, state.Thickness)) {
+    if (auto failure = ReadDimension(CalcStep::Thickness, Dimension::Thickness, thicknessText,
+                                     state.Thickness)) {
         return *failure;
     }
-    if (auto failure = ReadDimension(CalcStep::TraceWidth, widthText, state.TraceWidth)) {
+    if (auto failure = ReadDimension(CalcStep::TraceWidth, Dimension::TraceWidth, widthText,
+                                     state.TraceWidth)) {
         return *failure;
     }
 

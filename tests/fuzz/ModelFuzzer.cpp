@@ -3,6 +3,8 @@
 
 #include "ComputeCurrent.h"
 #include "NumberText.h"
+#include "SizeText.h"
+#include "TextScan.h"
 
 #include <array>
 #include <cmath>
@@ -101,6 +103,44 @@ void CheckParse(std::string_view text) {
     }
 }
 
+// A number alone is the same mil value in both fields, every size read is finite and keeps
+// the sign it was written with, the thickness reads alike whatever the width reads, and a
+// failure says why and quotes a piece of the text.
+void CheckSize(std::string_view text) {
+    const auto plain = ParseNumber(text);
+    std::optional<Size> width;
+    for (const Dimension dimension : {Dimension::TraceWidth, Dimension::Thickness}) {
+        const SizeOutcome outcome = ReadSize(text, dimension);
+        if (const auto* error = std::get_if<ConversionError>(&outcome)) {
+            Require(error->problem != ConversionProblem::None, "a conversion failure says why");
+            Require(FoldFullWidth(text).find(error->unread) != std::string::npos,
+                    "the part not understood is a piece of the text");
+            Require(!plain, "a plain number is a size in both fields");
+            Require(!width, "the thickness reads what the width reads");
+            continue;
+        }
+        const Size& size = std::get<Size>(outcome);
+        Require(std::isfinite(size.amount) && std::isfinite(size.mils), "a size is finite");
+        Require(std::signbit(size.amount) == std::signbit(size.mils),
+                "a size keeps the sign it was written with");
+        Require(size.unit != SizeUnit::Mil || size.mils == size.amount, "mil are not converted");
+        Require(size.unit != SizeUnit::Ounce || dimension == Dimension::Thickness,
+                "ounces are copper weight, no width");
+        if (plain) {
+            Require(size.unit == SizeUnit::Mil && size.mils == *plain &&
+                        std::signbit(size.mils) == std::signbit(*plain),
+                    "a plain number reads as ParseNumber reads it, in mil");
+        }
+        if (width) {
+            Require(size.unit == width->unit && size.mils == width->mils,
+                    "the thickness reads what the width reads");
+        }
+        if (dimension == Dimension::TraceWidth) {
+            width = size;
+        }
+    }
+}
+
 void CheckCompute(std::string_view thickness, std::string_view width) {
     const std::array<std::optional<Layer>, 3> layers = {std::nullopt, Layer::Inner, Layer::Outer};
     for (const auto& layer : layers) {
@@ -116,6 +156,11 @@ void CheckCompute(std::string_view thickness, std::string_view width) {
                 Require(failure != nullptr && failure->kind == FailureKind::NoLayer,
                         "ComputeCurrent refuses to run without a layer");
                 continue;
+            }
+            if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
+                Require((failure->kind == FailureKind::Conversion) ==
+                            (failure->conversion.problem != ConversionProblem::None),
+                        "only a conversion failure says what was not understood");
             }
             if (const auto* current = std::get_if<double>(&outcome)) {
                 Require(std::isfinite(*current), "the current is finite");
@@ -134,8 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tracecurrent;
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string utf16Text = Utf16ToUtf8(data, size);
     CheckParse(text);
-    CheckParse(Utf16ToUtf8(data, size));
+    CheckParse(utf16Text);
+    CheckSize(text);
+    CheckSize(utf16Text);
 
     const auto split = text.find(kFieldSeparator);
     if (split == std::string_view::npos) {

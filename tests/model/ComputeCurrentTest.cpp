@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tracecurrent {
 namespace {
@@ -65,6 +66,30 @@ INSTANTIATE_TEST_SUITE_P(
                     // Full-width input from a Chinese input method.
                     FigureCase{Layer::Outer, kAt10, "１．４４", "１０", "0.97726671315907"}));
 
+// Sizes typed with units that are exactly the defaults, 1.44 mil and 10 mil, give the very
+// same doubles and so the same current to the last bit.
+class UnitTextsOfTheDefaults : public testing::TestWithParam<std::pair<const char*, const char*>> {
+};
+
+TEST_P(UnitTextsOfTheDefaults, GiveTheDefaultFigure) {
+    const auto& [thickness, width] = GetParam();
+    CalcState state = WithLayer(Layer::Outer);
+    const auto outcome = ComputeCurrent(state, kAt10, thickness, width);
+    ASSERT_TRUE(std::holds_alternative<double>(outcome));
+    EXPECT_EQ(state.Thickness, 1.44);
+    EXPECT_EQ(state.TraceWidth, 10.0);
+    EXPECT_EQ(state.Area, 14.399999999999999);
+    EXPECT_EQ(std::get<double>(outcome), 0.9772667131590702);
+    EXPECT_EQ(FormatNumber(state.Current), "0.97726671315907");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitTextsOfTheDefaults,
+                         testing::Values(std::pair{"36.576um", "0.254mm"},
+                                         std::pair{"0.036576 mm", "0.01in"},
+                                         std::pair{"0.00144\"", "254 µm"},
+                                         std::pair{"1.44 mil", "10密耳"},
+                                         std::pair{"３６．５７６微米", "０．０１英寸"}));
+
 TEST(ComputeCurrent, OuterAt10MatchesTheDouble) {
     CalcState state = WithLayer(Layer::Outer);
     ComputeCurrent(state, kAt10, "1.44", "10");
@@ -118,22 +143,41 @@ TEST_P(Failures, StopAtTheirStepAndKeepTheCurrent) {
     EXPECT_EQ(state.Current, 0.5);
 }
 
+CalcFailure ConversionFailure(CalcStep step, ConversionProblem problem, const char* unread) {
+    return {FailureKind::Conversion, step, ArithmeticFault::None, {problem, unread}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Failures,
     testing::Values(
+        FailureCase{"LettersThickness", "abc", "10",
+                    ConversionFailure(CalcStep::Thickness, ConversionProblem::NotANumber, "abc")},
+        FailureCase{"EmptyThickness", "", "10",
+                    ConversionFailure(CalcStep::Thickness, ConversionProblem::NotANumber, "")},
+        FailureCase{"EmptyWidth", "1.44", "",
+                    ConversionFailure(CalcStep::TraceWidth, ConversionProblem::NotANumber, "")},
+        FailureCase{"OunceWidth", "1oz", "10oz",
+                    ConversionFailure(CalcStep::TraceWidth, ConversionProblem::OunceInWidth, "oz")},
+        FailureCase{"UnknownUnitThickness", "35 kg", "10mil",
+                    ConversionFailure(CalcStep::Thickness, ConversionProblem::UnknownUnit, "kg")},
         FailureCase{
-            "LettersThickness", "abc", "10", {FailureKind::Conversion, CalcStep::Thickness}},
-        FailureCase{"EmptyThickness", "", "10", {FailureKind::Conversion, CalcStep::Thickness}},
-        FailureCase{"EmptyWidth", "1.44", "", {FailureKind::Conversion, CalcStep::TraceWidth}},
+            "WidthBeyondDoubles", "1oz", "1e308in",
+            ConversionFailure(CalcStep::TraceWidth, ConversionProblem::OutOfRange, "1e308in")},
         FailureCase{
             "NegativeThickness", "-1.44", "10", {FailureKind::NegativeInput, CalcStep::Thickness}},
         FailureCase{
             "NegativeWidth", "1.44", "-10", {FailureKind::NegativeInput, CalcStep::TraceWidth}},
         FailureCase{
             "BothNegative", "-1.44", "-10", {FailureKind::NegativeInput, CalcStep::Thickness}},
+        FailureCase{
+            "NegativeOunces", "-HOZ", "10", {FailureKind::NegativeInput, CalcStep::Thickness}},
         FailureCase{"AreaOverflows",
                     "1e200",
                     "1e200",
+                    {FailureKind::Arithmetic, CalcStep::Area, ArithmeticFault::Overflow}},
+        FailureCase{"AreaOfUnitSizesOverflows",
+                    "1e154in",
+                    "1e154in",
                     {FailureKind::Arithmetic, CalcStep::Area, ArithmeticFault::Overflow}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

@@ -3,8 +3,54 @@
 namespace tracecurrent {
 namespace {
 
-QString FieldName(CalcStep step) {
-    return step == CalcStep::Thickness ? QStringLiteral("铜厚") : QStringLiteral("线宽");
+Dimension DimensionOf(CalcStep step) {
+    return step == CalcStep::Thickness ? Dimension::Thickness : Dimension::TraceWidth;
+}
+
+QString FieldName(Dimension dimension) {
+    return dimension == Dimension::Thickness ? QStringLiteral("铜厚") : QStringLiteral("线宽");
+}
+
+// A long paste is cut short rather than filling the message.
+QString Quoted(const std::string& unread) {
+    constexpr int kLongest = 20;
+    const QString text = QString::fromStdString(unread);
+    return text.size() > kLongest ? text.left(kLongest) + QStringLiteral("…") : text;
+}
+
+QString WhatWasNotUnderstood(const QString& field, const ConversionError& error) {
+    const QString unread = Quoted(error.unread);
+    switch (error.problem) {
+    case ConversionProblem::UnitWithoutNumber:
+        return QStringLiteral("%1只有单位“%2”，缺少数值。").arg(field, unread);
+    case ConversionProblem::UnknownUnit:
+        return QStringLiteral("%1的单位“%2”无法识别。").arg(field, unread);
+    case ConversionProblem::OunceInWidth:
+        return QStringLiteral("%1不能用“%2”作单位：盎司只用于铜厚。").arg(field, unread);
+    case ConversionProblem::TwoUnits:
+        return QStringLiteral("%1只能带一个单位，多出了“%2”。").arg(field, unread);
+    case ConversionProblem::FractionWithoutOunce:
+        return QStringLiteral("%1的分数“%2”无法识别：分数只用于盎司，例如 1/2oz。")
+            .arg(field, unread);
+    case ConversionProblem::OutOfRange:
+        return QStringLiteral("%1的数值“%2”超出了可计算的范围。").arg(field, unread);
+    case ConversionProblem::NotANumber:
+    case ConversionProblem::None:
+        break;
+    }
+    if (unread.isEmpty()) {
+        return QStringLiteral("%1不是有效的数字：没有填写数值。").arg(field);
+    }
+    return QStringLiteral("%1不是有效的数字：无法识别“%2”。").arg(field, unread);
+}
+
+QString AcceptedUnits(Dimension dimension) {
+    if (dimension == Dimension::Thickness) {
+        return QStringLiteral("可以直接填 mil 数值，例如 1.44；也可以带单位：mil、mm、um、in、oz"
+                              "（半盎司可写 1/2oz 或 HOZ），或 密耳、毫米、微米、英寸、盎司。");
+    }
+    return QStringLiteral("可以直接填 mil 数值，例如 10；也可以带单位：mil、mm、um、in，"
+                          "或 密耳、毫米、微米、英寸。");
 }
 
 QString StepName(CalcStep step) {
@@ -26,6 +72,11 @@ QString FaultReason(ArithmeticFault fault) {
 
 } // namespace
 
+QString ConversionExplanation(Dimension dimension, const ConversionError& error) {
+    return WhatWasNotUnderstood(FieldName(dimension), error) + QLatin1Char('\n') +
+           AcceptedUnits(dimension);
+}
+
 Message FailureMessage(const CalcFailure& failure) {
     QString text;
     switch (failure.kind) {
@@ -33,13 +84,11 @@ Message FailureMessage(const CalcFailure& failure) {
         text = QStringLiteral("请先在“铜箔选择”中选择内层铜箔或外层铜箔，再计算通流量。");
         break;
     case FailureKind::Conversion:
-        text = QStringLiteral("%1不是有效的数字，请输入以 mil 为单位的数值，例如 %2。")
-                   .arg(FieldName(failure.step), failure.step == CalcStep::Thickness
-                                                     ? QStringLiteral("1.44")
-                                                     : QStringLiteral("10"));
+        text = ConversionExplanation(DimensionOf(failure.step), failure.conversion);
         break;
     case FailureKind::NegativeInput:
-        text = QStringLiteral("%1不能为负数，请输入 0 或正数。").arg(FieldName(failure.step));
+        text = QStringLiteral("%1不能为负数，请输入 0 或正数。")
+                   .arg(FieldName(DimensionOf(failure.step)));
         break;
     case FailureKind::Arithmetic:
         text = QStringLiteral("计算%1时%2，请检查铜厚和线宽。")

@@ -2,10 +2,16 @@
 
 #include "CalcFailure.h"
 #include "Message.h"
+#include "SizeText.h"
+
+#include <QString>
 
 namespace tracecurrent {
 
 // Tells the user in Chinese which field or step failed and why.
 Message FailureMessage(const CalcFailure& failure);
+
+// Why a field's text is not a size, and the units the field takes.
+QString ConversionExplanation(Dimension dimension, const ConversionError& error);
 
 } // namespace tracecurrent

@@ -1,48 +1,73 @@
 #include "FieldHints.h"
 
+#include "FailureMessage.h"
 #include "NumberText.h"
+#include "SizeText.h"
 
-#include <optional>
+#include <variant>
 
 namespace tracecurrent {
 namespace {
 
-constexpr double kMillimetresPerMil = 0.0254;
-constexpr double kMilsPerOunce = 1.378; // 1 oz/ft² of copper is 1.378 mil thick
-
-std::optional<double> Mils(const QString& text) {
-    return ParseNumber(text.toStdString());
+QString Shown(double value) {
+    return QString::fromStdString(FormatNumber(value));
 }
 
-QString InMils(double mils) {
-    return QString::fromStdString(FormatNumber(mils)) + QStringLiteral(" mil");
+// To `digits` significant digits, in exponent form only where FormatNumber would use it.
+QString Rounded(double value, int digits) {
+    return Shown(QString::number(value, 'g', digits).toDouble());
 }
 
-QString Approx(double value, const char* unit) {
-    return QStringLiteral(" ≈ %1 %2").arg(QString::number(value, 'g', 3), QLatin1String(unit));
+QString Symbol(SizeUnit unit) {
+    switch (unit) {
+    case SizeUnit::Millimetre:
+        return QStringLiteral("mm");
+    case SizeUnit::Micrometre:
+        return QStringLiteral("µm");
+    case SizeUnit::Inch:
+        return QStringLiteral("in");
+    case SizeUnit::Ounce:
+        return QStringLiteral("oz");
+    case SizeUnit::Mil:
+        break;
+    }
+    return QStringLiteral("mil");
 }
 
-QString NotANumberHint() {
-    return QStringLiteral("请输入以 mil 为单位的数值");
+QString Approx(double mils, SizeUnit unit) {
+    const auto inUnit = static_cast<double>(mils / MilsPer(unit));
+    return QStringLiteral(" ≈ %1 %2").arg(Rounded(inUnit, 3), Symbol(unit));
+}
+
+QString SizeHint(const QString& text, Dimension dimension) {
+    const SizeOutcome outcome = ReadSize(text.toStdString(), dimension);
+    if (const auto* error = std::get_if<ConversionError>(&outcome)) {
+        return ConversionExplanation(dimension, *error);
+    }
+    const Size& size = std::get<Size>(outcome);
+    // A size in mil is what the calculation uses as it stands; one in another unit is
+    // restated as read, then in mil to the precision that matters on a board.
+    QString hint = size.unit == SizeUnit::Mil
+                       ? Shown(size.mils) + QStringLiteral(" mil")
+                       : QStringLiteral("%1%2 = %3 mil")
+                             .arg(Shown(size.amount), Symbol(size.unit), Rounded(size.mils, 4));
+    if (size.unit != SizeUnit::Millimetre) {
+        hint += Approx(size.mils, SizeUnit::Millimetre);
+    }
+    if (dimension == Dimension::Thickness && size.unit != SizeUnit::Ounce) {
+        hint += Approx(size.mils, SizeUnit::Ounce);
+    }
+    return hint;
 }
 
 } // namespace
 
 QString ThicknessHint(const QString& text) {
-    const auto mils = Mils(text);
-    if (!mils) {
-        return NotANumberHint();
-    }
-    return InMils(*mils) + Approx(*mils * kMillimetresPerMil, "mm") +
-           Approx(*mils / kMilsPerOunce, "oz");
+    return SizeHint(text, Dimension::Thickness);
 }
 
 QString WidthHint(const QString& text) {
-    const auto mils = Mils(text);
-    if (!mils) {
-        return NotANumberHint();
-    }
-    return InMils(*mils) + Approx(*mils * kMillimetresPerMil, "mm");
+    return SizeHint(text, Dimension::TraceWidth);
 }
 
 QString ResultHint() {

@@ -4,8 +4,9 @@
 
 namespace tracecurrent {
 
-// Tooltips that restate a typed size in the units designers also think in:
-// "1.44 mil ≈ 0.0366 mm ≈ 1.04 oz" for the copper, "10 mil ≈ 0.254 mm" for the width.
+// Tooltips that restate a typed size in the units designers also think in: "1.44 mil ≈
+// 0.0366 mm ≈ 1.05 oz" and "1oz = 1.378 mil ≈ 0.035 mm" for the copper, "10 mil ≈ 0.254 mm"
+// for the width; for a text that is no size, why and what the field takes.
 QString ThicknessHint(const QString& text);
 QString WidthHint(const QString& text);
 

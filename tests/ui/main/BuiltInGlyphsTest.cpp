@@ -49,7 +49,7 @@ void VerifyCovered(const QStringList& texts, const QRawFont& font) {
 }
 
 QRawFont BuiltInFont(const char* resource) {
-    return QRawFont(QResource(QLatin1String(resource)).uncompressedData(), 12);
+    return {QResource(QLatin1String(resource)).uncompressedData(), 12};
 }
 
 // Every text a window and its children show: captions, titles, tooltips, field contents,

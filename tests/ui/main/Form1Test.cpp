@@ -222,18 +222,44 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("tip");
+        // One ounce of copper is 35 µm, 1.3779… mil.
         QTest::newRow("default thickness") << "Text1"
                                            << "1.44"
-                                           << "1.44 mil ≈ 0.0366 mm ≈ 1.04 oz";
+                                           << "1.44 mil ≈ 0.0366 mm ≈ 1.05 oz";
         QTest::newRow("one ounce") << "Text1"
                                    << "1.378"
                                    << "1.378 mil ≈ 0.035 mm ≈ 1 oz";
         QTest::newRow("width") << "Text2"
                                << "10"
                                << "10 mil ≈ 0.254 mm";
+        QTest::newRow("ounce typed") << "Text1"
+                                     << "1oz"
+                                     << "1oz = 1.378 mil ≈ 0.035 mm";
+        QTest::newRow("half ounce shorthand") << "Text1"
+                                              << "H oz"
+                                              << "0.5oz = 0.689 mil ≈ 0.0175 mm";
+        QTest::newRow("micrometres") << "Text1"
+                                     << "35 um"
+                                     << "35µm = 1.378 mil ≈ 0.035 mm ≈ 1 oz";
+        QTest::newRow("width in mm") << "Text2"
+                                     << "0.25mm"
+                                     << "0.25mm = 9.843 mil";
+        QTest::newRow("width in inches") << "Text2"
+                                         << "0.01in"
+                                         << "0.01in = 10 mil ≈ 0.254 mm";
+        QTest::newRow("width in mil") << "Text2"
+                                      << "10 MIL"
+                                      << "10 mil ≈ 0.254 mm";
         QTest::newRow("not a number") << "Text2"
                                       << "abc"
-                                      << "请输入以 mil 为单位的数值";
+                                      << "线宽不是有效的数字：无法识别“abc”。\n"
+                                         "可以直接填 mil 数值，例如 10；也可以带单位：mil、mm、"
+                                         "um、in，或 密耳、毫米、微米、英寸。";
+        QTest::newRow("ounces for a width") << "Text2"
+                                            << "10oz"
+                                            << "线宽不能用“oz”作单位：盎司只用于铜厚。\n"
+                                               "可以直接填 mil 数值，例如 10；也可以带单位："
+                                               "mil、mm、um、in，或 密耳、毫米、微米、英寸。";
     }
 
     void tooltipsFollowTheTypedSize() {
@@ -305,6 +331,78 @@ private slots:
         QCOMPARE(result(), QStringLiteral("0.97726671315907"));
     }
 
+    void unitTextsCompute_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the defaults in um and mm") << "Option2"
+                                                   << "Option4"
+                                                   << "36.576um"
+                                                   << "0.254mm"
+                                                   << "0.97726671315907";
+        QTest::newRow("the defaults in inches") << "Option2"
+                                                << "Option4"
+                                                << "0.00144 in"
+                                                << "0.01\""
+                                                << "0.97726671315907";
+        QTest::newRow("one ounce, 10 mil") << "Option2"
+                                           << "Option4"
+                                           << "1oz"
+                                           << "10mil"
+                                           << "0.945511865221065";
+        QTest::newRow("half ounce, 0.25 mm") << "Option2"
+                                             << "Option4"
+                                             << "1/2 oz."
+                                             << "0.25 MM"
+                                             << "0.555551347683882";
+        QTest::newRow("HOZ inner 20") << "Option1"
+                                      << "Option3"
+                                      << "HOZ"
+                                      << "10"
+                                      << "0.381344677163657";
+    }
+
+    // Typed key by key, then the button pressed: CalcState keeps mil.
+    void unitTextsCompute() {
+        QFETCH(QString, layer);
+        QFETCH(QString, rise);
+        QFETCH(QString, thickness);
+        QFETCH(QString, width);
+        QFETCH(QString, shown);
+        pick(qPrintable(rise));
+        pick(qPrintable(layer));
+        typeInto("Text1", thickness);
+        typeInto("Text2", width);
+        press();
+        QCOMPARE(result(), shown);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(control<QLineEdit>("Text1")->text(), thickness); // the field keeps the typing
+        QCOMPARE(control<QLineEdit>("Text2")->text(), width);
+    }
+
+    // Chinese units and full-width forms come from an input method, not from keys.
+    void chineseUnitsFromAnInputMethodCompute() {
+        pick("Option2");
+        const struct {
+            const char* field;
+            QString committed;
+        } commits[] = {{"Text1", QStringLiteral("１盎司")}, {"Text2", QStringLiteral("10 密耳")}};
+        for (const auto& [field, committed] : commits) {
+            auto* edit = control<QLineEdit>(field);
+            edit->clear();
+            QInputMethodEvent commit;
+            commit.setCommitString(committed);
+            QApplication::sendEvent(edit, &commit);
+            QCOMPARE(edit->text(), committed);
+        }
+        QCOMPARE(control("Text1")->toolTip(), QStringLiteral("1oz = 1.378 mil ≈ 0.035 mm"));
+        press();
+        QCOMPARE(result(), QStringLiteral("0.945511865221065"));
+        QCOMPARE(window_->state().TraceWidth, 10.0);
+    }
+
     void failuresKeepTheResultAndSayWhy_data() {
         QTest::addColumn<bool>("chooseLayer");
         QTest::addColumn<QString>("thickness");
@@ -331,6 +429,27 @@ private slots:
         QTest::newRow("overflow") << true << "1e200"
                                   << "1e200"
                                   << "截面积";
+        QTest::newRow("ounces for a width") << true << "1oz"
+                                            << "10oz"
+                                            << "线宽不能用“oz”作单位：盎司只用于铜厚。";
+        QTest::newRow("unknown unit") << true << "35 kg"
+                                      << "10"
+                                      << "铜厚的单位“kg”无法识别。";
+        QTest::newRow("unit without a number") << true << "1.44"
+                                               << "mm"
+                                               << "线宽只有单位“mm”，缺少数值。";
+        QTest::newRow("two units") << true << "1oz 35um"
+                                   << "10"
+                                   << "铜厚只能带一个单位，多出了“35um”。";
+        QTest::newRow("fraction without ounces") << true << "1/2"
+                                                 << "10"
+                                                 << "铜厚的分数“1/2”无法识别";
+        QTest::newRow("beyond doubles") << true << "1.44"
+                                        << "1e308in"
+                                        << "线宽的数值“1e308in”超出了可计算的范围。";
+        QTest::newRow("negative ounces") << true << "-1oz"
+                                         << "10"
+                                         << "铜厚不能为负数";
     }
 
     void failuresKeepTheResultAndSayWhy() {
@@ -356,6 +475,37 @@ private slots:
         typeInto("Text2", QStringLiteral("10"));
         press();
         QCOMPARE(result(), QStringLiteral("0.97726671315907"));
+    }
+
+    // The message says what was not understood and lists what the field takes.
+    void conversionFailureListsTheAcceptedUnits_data() {
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("thickness") << "10 cm"
+                                   << "10"
+                                   << "铜厚的单位“cm”无法识别。\n"
+                                      "可以直接填 mil 数值，例如 1.44；也可以带单位：mil、mm、um、"
+                                      "in、oz（半盎司可写 1/2oz 或 HOZ），或 "
+                                      "密耳、毫米、微米、英寸、盎司。";
+        QTest::newRow("width") << "1.44"
+                               << ""
+                               << "线宽不是有效的数字：没有填写数值。\n"
+                                  "可以直接填 mil 数值，例如 10；也可以带单位：mil、mm、um、in，"
+                                  "或 密耳、毫米、微米、英寸。";
+    }
+
+    void conversionFailureListsTheAcceptedUnits() {
+        QFETCH(QString, thickness);
+        QFETCH(QString, width);
+        QFETCH(QString, message);
+        pick("Option2");
+        typeInto("Text1", thickness);
+        typeInto("Text2", width);
+        press();
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.first().text, message);
+        QCOMPARE(result(), QString());
     }
 
     void zeroWidthShowsZero() {

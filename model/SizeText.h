@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CalcFailure.h"
+
+#include <string_view>
+#include <variant>
+
+namespace tracecurrent {
+
+// The two sizes a user types. Copper thickness may also be given as a copper weight.
+enum class Dimension { Thickness, TraceWidth };
+
+enum class SizeUnit { Mil, Millimetre, Micrometre, Inch, Ounce };
+
+// A size as the user wrote it and as the calculation uses it.
+struct Size {
+    double amount; // the number written, in `unit`: 0.5 for "1/2oz" and "HOZ"
+    SizeUnit unit; // Mil when no unit is written
+    double mils;
+};
+
+using SizeOutcome = std::variant<Size, ConversionError>;
+
+// Reads a number with an optional unit after it, "1.44", "35um", "0.25 mm", "1/2 oz.",
+// "HOZ", "10密耳", in ASCII or full-width forms and letters in either case. A number alone
+// is in mil and reads exactly as ParseNumber reads it. Ounces (copper weight) are for the
+// thickness only.
+SizeOutcome ReadSize(std::string_view text, Dimension dimension);
+
+// How many mil one of the unit is: 1 in = 1000 mil, 1 mil = 25.4 µm, and one ounce of
+// copper per square foot is 35 µm thick, so 1 oz = 35 / 25.4 = 1.377952… mil.
+long double MilsPer(SizeUnit unit);
+
+} // namespace tracecurrent

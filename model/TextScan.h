@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tracecurrent {
+
+// The pieces that the readers of typed numbers and sizes share.
+
+// Full-width ASCII forms (U+FF01 … U+FF5E), which a Chinese input method types, become their
+// ASCII forms and the ideographic space a blank; every other byte is kept as it is.
+std::string FoldFullWidth(std::string_view text);
+
+// Without the blanks (spaces and tabs) around it.
+std::string_view TrimBlanks(std::string_view text);
+
+// Length of the decimal number that `text` starts with: [sign] digits [. digits]
+// [e [sign] digits], at least one mantissa digit; 0 when it starts with none.
+std::size_t DecimalLength(std::string_view text);
+
+// The value of a decimal number as DecimalLength delimits it, read with '.' as the point
+// whatever the locale: the nearest double (an infinity beyond the double range), or the
+// nearest long double.
+double DecimalValue(std::string_view number);
+long double LongDecimalValue(std::string_view number);
+
+} // namespace tracecurrent

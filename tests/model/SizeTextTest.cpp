@@ -1,0 +1,221 @@
+#include "SizeText.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <variant>
+
+namespace tracecurrent {
+namespace {
+
+struct ReadCase {
+    const char* text;
+    SizeUnit unit;
+    double amount;
+    double mils; // the double nearest to the exact size in mil
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class ReadsAs : public testing::TestWithParam<ReadCase> {};
+
+// Both fields read a size alike; only the thickness takes copper weight.
+TEST_P(ReadsAs, SizeInMil) {
+    const ReadCase& c = GetParam();
+    for (const Dimension dimension : {Dimension::Thickness, Dimension::TraceWidth}) {
+        if (dimension == Dimension::TraceWidth && c.unit == SizeUnit::Ounce) {
+            continue;
+        }
+        const SizeOutcome outcome = ReadSize(c.text, dimension);
+        ASSERT_TRUE(std::holds_alternative<Size>(outcome))
+            << c.text << ": " << static_cast<int>(std::get<ConversionError>(outcome).problem);
+        const Size& size = std::get<Size>(outcome);
+        EXPECT_EQ(size.unit, c.unit);
+        EXPECT_EQ(size.amount, c.amount);
+        EXPECT_EQ(size.mils, c.mils);
+    }
+}
+
+constexpr double kOunce = 1.3779527559055118; // 35 µm = 35 / 25.4 mil
+
+INSTANTIATE_TEST_SUITE_P(
+    Mil, ReadsAs,
+    testing::Values(
+        ReadCase{"1.44", SizeUnit::Mil, 1.44, 1.44},
+        ReadCase{"１．４４", SizeUnit::Mil, 1.44, 1.44}, ReadCase{"10mil", SizeUnit::Mil, 10, 10},
+        ReadCase{"10 mils", SizeUnit::Mil, 10, 10}, ReadCase{"10MIL", SizeUnit::Mil, 10, 10},
+        ReadCase{"10 Mil.", SizeUnit::Mil, 10, 10}, ReadCase{"10密耳", SizeUnit::Mil, 10, 10},
+        ReadCase{"10 密尔", SizeUnit::Mil, 10, 10}, ReadCase{"１０ｍｉｌ", SizeUnit::Mil, 10, 10},
+        ReadCase{"　１．４４　ＭＩＬ　", SizeUnit::Mil, 1.44, 1.44},
+        ReadCase{"1e-400mil", SizeUnit::Mil, 0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Millimetre, ReadsAs,
+    testing::Values(ReadCase{"0.25mm", SizeUnit::Millimetre, 0.25, 9.84251968503937},
+                    ReadCase{"0.25 MM", SizeUnit::Millimetre, 0.25, 9.84251968503937},
+                    ReadCase{"0.25毫米", SizeUnit::Millimetre, 0.25, 9.84251968503937},
+                    ReadCase{"０．２５ｍｍ", SizeUnit::Millimetre, 0.25, 9.84251968503937},
+                    ReadCase{"0.254mm", SizeUnit::Millimetre, 0.254, 10},
+                    ReadCase{"0.036576 mm", SizeUnit::Millimetre, 0.036576, 1.44},
+                    ReadCase{"0.035mm", SizeUnit::Millimetre, 0.035, kOunce},
+                    ReadCase{"-0mm", SizeUnit::Millimetre, -0.0, -0.0},
+                    ReadCase{"1e-400mm", SizeUnit::Millimetre, 0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Micrometre, ReadsAs,
+    testing::Values(ReadCase{"35um", SizeUnit::Micrometre, 35, kOunce},
+                    ReadCase{"35 µm", SizeUnit::Micrometre, 35, kOunce}, // micro sign
+                    ReadCase{"35μm", SizeUnit::Micrometre, 35, kOunce},  // Greek mu
+                    ReadCase{"35UM", SizeUnit::Micrometre, 35, kOunce},
+                    ReadCase{"35微米", SizeUnit::Micrometre, 35, kOunce},
+                    ReadCase{"３５ｕｍ", SizeUnit::Micrometre, 35, kOunce},
+                    ReadCase{"254um", SizeUnit::Micrometre, 254, 10},
+                    ReadCase{"36.576um", SizeUnit::Micrometre, 36.576, 1.44}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Inch, ReadsAs,
+    testing::Values(
+        ReadCase{"0.01in", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"0.01 inch", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"0.01 IN.", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"1e-2In", SizeUnit::Inch, 0.01, 10}, ReadCase{"0.01\"", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"0.01＂", SizeUnit::Inch, 0.01, 10}, ReadCase{"0.01″", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"0.01“", SizeUnit::Inch, 0.01, 10}, ReadCase{"0.01”", SizeUnit::Inch, 0.01, 10},
+        ReadCase{"0.01英寸", SizeUnit::Inch, 0.01, 10},
+        // Exactly 1.44 mil, although 0.00144 × 1000 in doubles is one step above.
+        ReadCase{"0.00144in", SizeUnit::Inch, 0.00144, 1.44}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Ounce, ReadsAs,
+    testing::Values(ReadCase{"1oz", SizeUnit::Ounce, 1, kOunce},
+                    ReadCase{"1 OZ", SizeUnit::Ounce, 1, kOunce},
+                    ReadCase{"1 oz.", SizeUnit::Ounce, 1, kOunce},
+                    ReadCase{"1盎司", SizeUnit::Ounce, 1, kOunce},
+                    ReadCase{"１ｏｚ", SizeUnit::Ounce, 1, kOunce},
+                    ReadCase{"2oz", SizeUnit::Ounce, 2, 2.7559055118110236},
+                    ReadCase{"1/2oz", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"1/2 oz.", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"１／２ｏｚ", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"1/3 oz", SizeUnit::Ounce, 1.0 / 3, 0.45931758530183725},
+                    ReadCase{"HOZ", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"H oz", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"hoz.", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"Ｈ盎司", SizeUnit::Ounce, 0.5, 0.6889763779527559},
+                    ReadCase{"-1oz", SizeUnit::Ounce, -1, -kOunce}));
+
+struct RejectCase {
+    const char* text;
+    Dimension dimension;
+    ConversionProblem problem;
+    const char* unread;
+};
+
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class RejectsAs : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(RejectsAs, ProblemAndUnreadPart) {
+    const RejectCase& c = GetParam();
+    const SizeOutcome outcome = ReadSize(c.text, c.dimension);
+    ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome)) << c.text;
+    EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+}
+
+constexpr auto kThickness = Dimension::Thickness;
+constexpr auto kWidth = Dimension::TraceWidth;
+
+INSTANTIATE_TEST_SUITE_P(
+    NotANumber, RejectsAs,
+    testing::Values(RejectCase{"", kWidth, ConversionProblem::NotANumber, ""},
+                    RejectCase{" \t ", kWidth, ConversionProblem::NotANumber, ""},
+                    RejectCase{"abc", kThickness, ConversionProblem::NotANumber, "abc"},
+                    RejectCase{"1,44", kThickness, ConversionProblem::NotANumber, "1,44"},
+                    RejectCase{"1 0", kWidth, ConversionProblem::NotANumber, "1 0"},
+                    RejectCase{"1.4.4mm", kWidth, ConversionProblem::NotANumber, "1.4.4mm"},
+                    RejectCase{"inf", kWidth, ConversionProblem::NotANumber, "inf"},
+                    RejectCase{"-inf in", kWidth, ConversionProblem::NotANumber, "-inf in"},
+                    RejectCase{"nan", kThickness, ConversionProblem::NotANumber, "nan"},
+                    RejectCase{"1/0oz", kThickness, ConversionProblem::NotANumber, "1/0oz"},
+                    RejectCase{"1.5/2oz", kThickness, ConversionProblem::NotANumber, "1.5/2oz"},
+                    RejectCase{"1 1/2oz", kThickness, ConversionProblem::NotANumber, "1 1/2oz"},
+                    // HOZ is already a number of ounces.
+                    RejectCase{"0.5 HOZ", kThickness, ConversionProblem::NotANumber, "0.5 HOZ"},
+                    RejectCase{"H", kThickness, ConversionProblem::NotANumber, "H"},
+                    RejectCase{"mm 10", kWidth, ConversionProblem::NotANumber, "mm 10"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitWithoutNumber, RejectsAs,
+    testing::Values(RejectCase{"mm", kWidth, ConversionProblem::UnitWithoutNumber, "mm"},
+                    RejectCase{" oz. ", kThickness, ConversionProblem::UnitWithoutNumber, "oz."},
+                    RejectCase{"盎司", kThickness, ConversionProblem::UnitWithoutNumber, "盎司"},
+                    RejectCase{"\"", kWidth, ConversionProblem::UnitWithoutNumber, "\""},
+                    RejectCase{"ｍｉｌ", kWidth, ConversionProblem::UnitWithoutNumber, "mil"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownUnit, RejectsAs,
+    testing::Values(RejectCase{"10kg", kThickness, ConversionProblem::UnknownUnit, "kg"},
+                    RejectCase{"10 cm", kWidth, ConversionProblem::UnknownUnit, "cm"},
+                    RejectCase{"１０ｃｍ", kWidth, ConversionProblem::UnknownUnit, "cm"},
+                    RejectCase{"10 inches", kWidth, ConversionProblem::UnknownUnit, "inches"},
+                    RejectCase{"10mmx", kWidth, ConversionProblem::UnknownUnit, "mmx"},
+                    RejectCase{"1e", kWidth, ConversionProblem::UnknownUnit, "e"},
+                    RejectCase{"10 公分", kWidth, ConversionProblem::UnknownUnit, "公分"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OunceInWidth, RejectsAs,
+    testing::Values(RejectCase{"10oz", kWidth, ConversionProblem::OunceInWidth, "oz"},
+                    RejectCase{"1/2 oz.", kWidth, ConversionProblem::OunceInWidth, "oz."},
+                    RejectCase{"HOZ", kWidth, ConversionProblem::OunceInWidth, "OZ"},
+                    RejectCase{"1盎司", kWidth, ConversionProblem::OunceInWidth, "盎司"},
+                    RejectCase{"-1oz", kWidth, ConversionProblem::OunceInWidth, "oz"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoUnits, RejectsAs,
+    testing::Values(RejectCase{"1mm mil", kWidth, ConversionProblem::TwoUnits, "mil"},
+                    RejectCase{"10 mil mil", kWidth, ConversionProblem::TwoUnits, "mil"},
+                    RejectCase{"1oz 35um", kThickness, ConversionProblem::TwoUnits, "35um"},
+                    RejectCase{"1in\"", kWidth, ConversionProblem::TwoUnits, "\""},
+                    RejectCase{"10 mm 5", kWidth, ConversionProblem::TwoUnits, "5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FractionWithoutOunce, RejectsAs,
+    testing::Values(RejectCase{"1/2", kThickness, ConversionProblem::FractionWithoutOunce, "1/2"},
+                    RejectCase{"1/2mm", kWidth, ConversionProblem::FractionWithoutOunce, "1/2"},
+                    RejectCase{"-3/4 in", kWidth, ConversionProblem::FractionWithoutOunce,
+                               "-3/4"}));
+
+// Sizes beyond the double range fail honestly instead of turning into an infinity.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, RejectsAs,
+    testing::Values(RejectCase{"1e999", kWidth, ConversionProblem::OutOfRange, "1e999"},
+                    RejectCase{"1e999mil", kWidth, ConversionProblem::OutOfRange, "1e999mil"},
+                    RejectCase{"1e308in", kWidth, ConversionProblem::OutOfRange, "1e308in"},
+                    RejectCase{"-1e308in", kWidth, ConversionProblem::OutOfRange, "-1e308in"},
+                    RejectCase{"1.5e308oz", kThickness, ConversionProblem::OutOfRange, "1.5e308oz"},
+                    // In mil it would fit, but the number as written is beyond the range.
+                    RejectCase{"1e309um", kWidth, ConversionProblem::OutOfRange, "1e309um"}));
+
+// A number without a unit is the mil value ParseNumber reads, to the last bit.
+TEST(ReadSize, PlainNumberIsParseNumberInMil) {
+    for (const char* text : {"1.44", "10", "-2.5", "＋３ｅ２", "1.7976931348623157e308", "4.9e-324",
+                             "1e-400", "-0", " 7 \t", "0.1"}) {
+        const auto parsed = ParseNumber(text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        for (const Dimension dimension : {Dimension::Thickness, Dimension::TraceWidth}) {
+            const SizeOutcome outcome = ReadSize(text, dimension);
+            ASSERT_TRUE(std::holds_alternative<Size>(outcome)) << text;
+            EXPECT_EQ(std::get<Size>(outcome).unit, SizeUnit::Mil) << text;
+            EXPECT_EQ(std::get<Size>(outcome).mils, *parsed) << text;
+            EXPECT_EQ(std::signbit(std::get<Size>(outcome).mils), std::signbit(*parsed)) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace tracecurrent
