@@ -23,6 +23,7 @@ start_wine() {
     done
     export DISPLAY=":$(cat "$display_file")"
     rm -f "$display_file"
+    mkdir -p "$WINEPREFIX"
     "$WINESERVER" -p
     # The services this starts keep open whatever output they were given: give them none,
     # or a test runner reading a program's output would wait for them.
