@@ -133,7 +133,8 @@ write_qt_notices() {
 }
 
 build_windows_qt() {
-    AFTER_INSTALL=write_qt_notices build_cached qt6-base "$(source_version_of qt6-base-dev-tools)" debian "${QT_OPTIONS[@]}" \
+    AFTER_INSTALL=write_qt_notices build_cached qt6-base \
+        "$(source_version_of qt6-base-dev-tools)" debian "${QT_OPTIONS[@]}" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
 

@@ -14,19 +14,18 @@ start_wine() {
     export WINEPREFIX="$PROJECT_ROOT/build/wine" WINEDEBUG=-all
     local display_file
     display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # Started servers get no output of ours: a reader of it would wait for them to end.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     XVFB_PID=$!
-    local tries
-    for tries in $(seq 50); do
+    for _ in $(seq 50); do
         [ -s "$display_file" ] && break
         sleep 0.1
     done
     export DISPLAY=":$(cat "$display_file")"
     rm -f "$display_file"
     mkdir -p "$WINEPREFIX"
-    "$WINESERVER" -p
-    # The services this starts keep open whatever output they were given: give them none,
-    # or a test runner reading a program's output would wait for them.
+    "$WINESERVER" -p </dev/null >/dev/null 2>&1
+    # So are the services this starts, or a test runner would wait for them too.
     "$WINE" wineboot </dev/null >/dev/null 2>&1
 }
 
