@@ -17,6 +17,8 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools z
 # database (GPL) stays out of the exe.
 # - tabletevent: Debian's source leaves out the Wintab headers the Windows plugin needs for it.
 # - dynamicgl: the Windows plugin still compiles its OpenGL switch unless this is off too.
+# - direct2d stays on: it also brings in Qt Gui's DirectWrite font engine and database, which
+#   the Windows plugin links; its own platform plugin is built but not linked.
 QT_OPTIONS=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -33,7 +35,6 @@ QT_OPTIONS=(
     -DFEATURE_testlib=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF
-    -DFEATURE_direct2d=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
