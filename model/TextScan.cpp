@@ -1,8 +1,11 @@
 #include "TextScan.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale is POSIX, not <clocale>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
 
 namespace tracecurrent {
 namespace {
@@ -22,10 +25,28 @@ std::size_t SkipSign(std::string_view text, std::size_t pos) {
     return pos < text.size() && (text[pos] == '+' || text[pos] == '-') ? pos + 1 : pos;
 }
 
-// The program runs under the user's locale; numbers are read with '.' regardless.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
+// 10^exponent, exact up to 10^27 and within a few units of the last place beyond.
+long double PowerOfTen(std::int64_t exponent) {
+    long double power = 1;
+    long double square = 10;
+    for (; exponent > 0; exponent /= 2) {
+        if (exponent % 2 != 0) {
+            power *= square;
+        }
+        square *= square;
+    }
+    return power;
+}
+
+// The exponent after 'e', held to a size that already lies far beyond every floating-point
+// range, so that no digit string overflows it.
+std::int64_t ExponentValue(std::string_view digits, bool negative) {
+    constexpr std::int64_t kFarBeyond = 100000;
+    std::int64_t exponent = 0;
+    for (const char digit : digits) {
+        exponent = std::min(exponent * 10 + (digit - '0'), kFarBeyond);
+    }
+    return negative ? -exponent : exponent;
 }
 
 } // namespace
@@ -87,11 +108,58 @@ std::size_t DecimalLength(std::string_view text) {
 }
 
 double DecimalValue(std::string_view number) {
-    return strtod_l(std::string(number).c_str(), nullptr, CLocale());
+    // from_chars reads no leading '+', and '.' is its point whatever the locale.
+    const bool negative = number.starts_with('-');
+    const std::string_view digits = number.substr(SkipSign(number, 0));
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond the double range it leaves the value alone: past the largest double the
+        // nearest is an infinity, below the smallest a zero.
+        value =
+            std::fabs(LongDecimalValue(digits)) > 1 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
 }
 
+// Not through from_chars or strtold: the first reads long double only as precisely as
+// double on some platforms (MinGW), the second reads the point of the user's locale. The
+// first 19 significant digits are exact in a 64-bit integer; one rounding scales them.
 long double LongDecimalValue(std::string_view number) {
-    return strtold_l(std::string(number).c_str(), nullptr, CLocale());
+    const bool negative = number.starts_with('-');
+    std::size_t pos = SkipSign(number, 0);
+    constexpr int kExactDigits = 19;
+    std::uint64_t significand = 0;
+    int significantDigits = 0;
+    std::int64_t exponent = 0;
+    bool afterPoint = false;
+    for (; pos < number.size() && number[pos] != 'e' && number[pos] != 'E'; ++pos) {
+        if (number[pos] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        const int digit = number[pos] - '0';
+        if (significantDigits < kExactDigits && (digit != 0 || significantDigits > 0)) {
+            significand = significand * 10 + static_cast<std::uint64_t>(digit);
+            ++significantDigits;
+            exponent -= afterPoint ? 1 : 0;
+        } else if (significantDigits == 0) {
+            exponent -= afterPoint ? 1 : 0; // a leading zero
+        } else {
+            exponent += afterPoint ? 0 : 1; // a digit past the exact ones
+        }
+    }
+    if (pos < number.size()) {
+        const std::string_view exponentText = number.substr(pos + 1);
+        exponent += ExponentValue(exponentText.substr(SkipSign(exponentText, 0)),
+                                  exponentText.starts_with('-'));
+    }
+    long double value = 0;
+    if (significand != 0) {
+        value = exponent >= 0 ? static_cast<long double>(significand) * PowerOfTen(exponent)
+                              : static_cast<long double>(significand) / PowerOfTen(-exponent);
+    }
+    return negative ? -value : value;
 }
 
 } // namespace tracecurrent

@@ -20,8 +20,8 @@ std::string_view TrimBlanks(std::string_view text);
 std::size_t DecimalLength(std::string_view text);
 
 // The value of a decimal number as DecimalLength delimits it, read with '.' as the point
-// whatever the locale: the nearest double (an infinity beyond the double range), or the
-// nearest long double.
+// whatever the locale: the nearest double (an infinity beyond the double range), or a long
+// double within a few units of its last place of the exact value.
 double DecimalValue(std::string_view number);
 long double LongDecimalValue(std::string_view number);
 

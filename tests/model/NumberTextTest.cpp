@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "8"
                               "\xE3\x80\x80",
                               8.0},
-                    ParseCase{"1.7976931348623157e308", std::numeric_limits<double>::max()}));
+                    ParseCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
+                    ParseCase{"4.9e-324", std::numeric_limits<double>::denorm_min()},
+                    ParseCase{"+1e-400", 0.0}));
 
 class Rejects : public testing::TestWithParam<const char*> {};
 
@@ -51,12 +53,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rejects,
                          testing::Values("", "   ", "abc", "1,44", "1.4.4", "1e", "e5", ".", "-",
                                          "+-1", "1 0", "0x10", "inf", "-inf", "infinity", "nan",
                                          "NaN", "1e999", "-1e999", "1,000", "１ ２", "12a", "١٢",
-                                         "\xEF\xBC\x91\xEF", "1\n", "\xF0\x9F\x98\x80"));
+                                         "\xEF\xBC\x91\xEF", "1\n", "\xF0\x9F\x98\x80", "+1e999",
+                                         "1.7976931348623159e308", "1e99999999999999999999"));
 
 TEST(ParseNumber, IgnoresTheUsersLocaleDecimalComma) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+    // Names of such a locale on Linux, and on Windows.
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") &&
+        !std::setlocale(LC_NUMERIC, "German_Germany.1252")) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
     EXPECT_EQ(ParseNumber("1.44"), 1.44);

@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"0.036576 mm", SizeUnit::Millimetre, 0.036576, 1.44},
                     ReadCase{"0.035mm", SizeUnit::Millimetre, 0.035, kOunce},
                     ReadCase{"-0mm", SizeUnit::Millimetre, -0.0, -0.0},
-                    ReadCase{"1e-400mm", SizeUnit::Millimetre, 0, 0}));
+                    ReadCase{"1e-400mm", SizeUnit::Millimetre, 0, 0},
+                    ReadCase{"0e99999999999999999999mm", SizeUnit::Millimetre, 0, 0},
+                    ReadCase{"0.0365760000000000000000001mm", SizeUnit::Millimetre, 0.036576,
+                             1.44}));
 
 INSTANTIATE_TEST_SUITE_P(
     Micrometre, ReadsAs,

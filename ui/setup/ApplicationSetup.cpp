@@ -39,9 +39,14 @@ void SetUpApplication(QApplication& app) {
     }
     QApplication::setWindowIcon(icon);
 
+    // Qt's own Chinese texts (the message box button, the fields' context menu) come with Qt,
+    // or are built in where Qt is linked into the program (Windows).
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QStringLiteral(":/translations")) ||
+        translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
 }

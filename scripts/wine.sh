@@ -1,0 +1,37 @@
+# Runs Windows programs under Wine, in a virtual X display of their own. Sourced, not run.
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver64
+
+# wine64 alone: its recommendations (wine32, the wine command wrappers, sound and printing)
+# are not needed for a 64-bit program started by its path. fonts-wine, one of them, is named:
+# Wine's stand-ins for the Windows system fonts draw the window captions.
+WINE_PACKAGES=(wine64 fonts-wine xvfb)
+
+# Starts Xvfb and Wine, with a Wine prefix under build/ and its server kept running, so that
+# each program starts in a fraction of a second. stop_wine ends both.
+start_wine() {
+    export WINEPREFIX="$PROJECT_ROOT/build/wine" WINEDEBUG=-all
+    local display_file
+    display_file="$(mktemp)"
+    # Started servers get no output of ours: a reader of it would wait for them to end.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$display_file")"
+    rm -f "$display_file"
+    mkdir -p "$WINEPREFIX"
+    "$WINESERVER" -p </dev/null >/dev/null 2>&1
+    # So are the services this starts, or a test runner would wait for them too.
+    "$WINE" wineboot </dev/null >/dev/null 2>&1
+}
+
+stop_wine() {
+    "$WINESERVER" -k 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+    fi
+}
