@@ -101,11 +101,18 @@ build_cached() {
     shift 3
     local prefix
     prefix="$WINDOWS_CACHE/$name-${version%%[+-]*}-$(cache_key "$version" "$@")"
+    # One build of a prefix at a time: a second caller waits for the first and takes what it
+    # made. The lock goes with the subshell that prints the prefix.
+    mkdir -p "$WINDOWS_CACHE/work"
+    local lock
+    exec {lock}>"$prefix.lock"
+    flock "$lock"
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"
         return
     fi
-    local work="$WINDOWS_CACHE/work/$name"
+    local work
+    work="$WINDOWS_CACHE/work/$(basename "$prefix")"
     if [ "$source" = debian ]; then
         source="$(fetch_debian_source "$name" "$version" "$work")"
     fi
