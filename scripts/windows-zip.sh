@@ -5,7 +5,7 @@
 # path. The folder holds the exe, the licences and notices, the font cuts the program carries,
 # the program's source, and SOURCES.txt: where the libraries linked into the exe come from.
 make_windows_zip() {
-    local exe="$1" qt="$2"
+    local exe="$1" qt="$2" qrencode="$3"
     local build
     build="$(dirname "$exe")"
     local version
@@ -21,7 +21,7 @@ make_windows_zip() {
     cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-runtime.txt"
     cp "$build"/resources/*.ttf "$build"/resources/*.otf "$stage/fonts/"
     pack_source "$stage/tracecurrent-$version-source.tar.gz" "tracecurrent-$version"
-    describe_sources "$version" >"$stage/SOURCES.txt"
+    describe_sources "$version" "$qt" "$qrencode" >"$stage/SOURCES.txt"
 
     (cd "$build/zip" && zip -q -r -X "../$name.zip" "$name")
     echo "$build/$name.zip"
@@ -40,14 +40,14 @@ pack_source() {
 }
 
 describe_sources() {
-    local version="$1"
+    local version="$1" qt="$2" qrencode="$3"
     cat <<TEXT
 tracecurrent $version for Windows (x64) is one statically linked program. It was built from:
 
 - its own source: tracecurrent-$version-source.tar.gz, beside this file;
-- Qt: Debian's qt6-base source package, version $(source_version_of qt6-base-dev-tools),
+- Qt: $(cat "$qt/ORIGIN"),
   configured with: ${QT_OPTIONS[*]}
-- libqrencode: Debian's qrencode source package, version $(source_version_of libqrencode-dev);
+- libqrencode: $(cat "$qrencode/ORIGIN");
 - the compiler and its runtime: Debian's g++-mingw-w64-x86-64-posix, version
   $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix).
 

@@ -18,7 +18,8 @@ WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev qt6-base-dev-tools z
 # - tabletevent: Debian's source leaves out the Wintab headers the Windows plugin needs for it.
 # - dynamicgl: the Windows plugin still compiles its OpenGL switch unless this is off too.
 # - direct2d stays on: it also brings in Qt Gui's DirectWrite font engine and database, which
-#   the Windows plugin links; its own platform plugin is built but not linked.
+#   the Windows plugin links. direct2d1_1 is off: only the Direct2D platform plugin, which the
+#   program does not link, needs it.
 QT_OPTIONS=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -30,6 +31,7 @@ QT_OPTIONS=(
     -DFEATURE_network=OFF
     -DFEATURE_opengl=OFF
     -DFEATURE_dynamicgl=OFF
+    -DFEATURE_direct2d1_1=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_testlib=OFF
@@ -66,18 +68,25 @@ add_source_lines() {
 
 # Unpacks Debian's source of a package at a version, with Debian's patches, into a folder of
 # its own and prints that folder. Where the Debian part cannot be had, the upstream tarball
-# that apt-get did fetch is unpacked instead.
+# that apt-get did fetch is unpacked instead. Which of the two was built is written to
+# ORIGIN beside the source, for the notices that go with the exe.
 fetch_debian_source() {
     local package="$1" version="$2" into="$3"
     local upstream="${version#*:}"
     upstream="${upstream%-*}"
     rm -rf "$into"
     mkdir -p "$into"
-    if ! (cd "$into" && apt-get source -q "$package=$version" >&2); then
+    if (cd "$into" && apt-get source -q "$package=$version" >&2); then
+        echo "Debian's $package source package, version $version, with Debian's patches" \
+            >"$into/ORIGIN"
+    else
         echo "Unpacking the upstream source of $package alone" >&2
         mkdir "$into/$package-$upstream"
-        tar -xf "$into/${package}_$upstream.orig.tar."* -C "$into/$package-$upstream" \
-            --strip-components=1
+        local tarball
+        tarball="$(basename "$into/${package}_$upstream.orig.tar."*)"
+        tar -xf "$into/$tarball" -C "$into/$package-$upstream" --strip-components=1
+        echo "$tarball, the upstream source in Debian's $package source package, version" \
+            "$version, without Debian's patches: the registry did not serve them" >"$into/ORIGIN"
     fi
     echo "$into/$package-$upstream"
 }
@@ -124,6 +133,9 @@ build_cached() {
     cmake --install "$work/build" >&2
     if [ -n "${AFTER_INSTALL:-}" ]; then
         "$AFTER_INSTALL" "$source" "$prefix" >&2
+    fi
+    if [ -f "$work/ORIGIN" ]; then
+        cp "$work/ORIGIN" "$prefix/ORIGIN"
     fi
     rm -rf "$work"
     touch "$prefix/.complete"
