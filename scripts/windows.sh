@@ -50,19 +50,32 @@ QT_OPTIONS=(
     -DFEATURE_system_harfbuzz=OFF
 )
 
-# apt-get source needs deb-src lines: they are added for the registry the packages come from.
+# apt-get source needs deb-src lines. They are added beside each sources file that apt takes
+# Debian's packages from, whatever its name and format, with the same registry (mirrors
+# included) and options; files of other registries, which may have no sources, are left out.
 add_source_lines() {
-    if grep -qsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+    if grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d; then
         return
     fi
     echo "Adding deb-src lines for the Debian registry"
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
-    else
-        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list |
-            as_root tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    local files file name
+    files="$(apt-get indextargets --format '$(SOURCESENTRY)' 'Origin: Debian' |
+        sed 's/:[0-9]*$//' | sort -u)"
+    if [ -z "$files" ]; then
+        echo "apt takes no package from Debian's registry; apt-get source cannot work" >&2
+        return 1
     fi
+    for file in $files; do
+        name="$(basename "$file")"
+        case "$name" in
+        *.sources)
+            sed 's/^Types: deb$/Types: deb-src/' "$file" |
+                as_root tee "/etc/apt/sources.list.d/${name%.sources}-src.sources" ;;
+        *)
+            sed -n 's/^deb \(.*\)$/deb-src \1/p' "$file" |
+                as_root tee "/etc/apt/sources.list.d/${name%.list}-src.list" ;;
+        esac
+    done >/dev/null
     as_root apt-get update -q
 }
 
