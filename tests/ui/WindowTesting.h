@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +79,10 @@ inline SeenMessageBox AnswerMessageBox(QObject* context, const std::function<voi
 template <typename Test> int RunWindowTest(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication(app);
+    // What windows remember goes to a folder of the run's own, never the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,7 +7,9 @@
 #include "Form3.h"
 #include "MakerLinks.h"
 #include "NumberText.h"
+#include "OptionGroupKeys.h"
 #include "Picture.h"
+#include "ResultField.h"
 #include "ResultHint.h"
 #include "ShowSingleWindow.h"
 #include "TraceDesignWindow.h"
@@ -138,6 +140,8 @@ void Form1::createControls() {
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) {
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
     }
+    new OptionGroupKeys({option1_, option2_});
+    new OptionGroupKeys({option4_, option3_, option5_});
     option1_->setFocus();
 }
 
@@ -241,13 +245,7 @@ void Form1::markResultStale() {
 
 // A stale figure is drawn in the colour of disabled text.
 void Form1::showResult() {
-    QPalette palette; // inherits every colour not set here
-    if (result_.stale) {
-        const QColor grey = text3_->palette().color(QPalette::Disabled, QPalette::Text);
-        palette.setColor(QPalette::Active, QPalette::Text, grey);
-        palette.setColor(QPalette::Inactive, QPalette::Text, grey);
-    }
-    text3_->setPalette(palette);
+    PaintResult(*text3_, {.stale = result_.stale});
     text3_->setToolTip(ResultHint(result_));
 }
 

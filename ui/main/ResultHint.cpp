@@ -1,6 +1,7 @@
 #include "ResultHint.h"
 
 #include "NumberText.h"
+#include "ResultField.h"
 #include "ResultTexts.h"
 #include "SignificantText.h"
 #include "SizeText.h"
@@ -58,8 +59,7 @@ QString OtherModels(const ShownResult& result) {
 QString ResultHint(const ShownResult& result) {
     QStringList lines;
     if (result.stale) {
-        lines << QStringLiteral(
-            "输入已更改：这是更改前的输入算出的结果，请按“计算通流量”重新计算。");
+        lines << StaleHint(QStringLiteral("计算通流量"));
     }
     if (result.thicknessMils > Mils(kHeaviestCopperOunces, SizeUnit::Ounce)) {
         lines << QStringLiteral("铜厚 %1 mil 超过 %2 oz，超出实际电路板的范围，请检查输入。")

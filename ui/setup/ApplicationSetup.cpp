@@ -32,6 +32,10 @@ void SetUpApplication(QApplication& app) {
 
     // Ties the windows to the installed desktop entry, whose name and icon docks and task
     // switchers show; the same icon marks every window.
+    // Where the added windows keep their inputs between runs: ~/.config/<maker>/tracecurrent.conf,
+    // or the registry's HKEY_CURRENT_USER\Software\<maker>\tracecurrent on Windows.
+    QCoreApplication::setOrganizationName(QStringLiteral(TRACECURRENT_MAKER));
+    QCoreApplication::setApplicationName(QStringLiteral("tracecurrent"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRACECURRENT_APP_ID));
     QIcon icon;
     for (const int size : {TRACECURRENT_WINDOW_ICON_SIZES}) {

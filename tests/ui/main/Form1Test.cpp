@@ -145,6 +145,31 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
+    // From a fresh start, Tab enters each option group on its choice, and the arrow keys
+    // choose as they move, so Tab then Space never computes with an option not meant.
+    void keyboardEntersOptionGroupsOnTheirChoice() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(QApplication::focusWidget(), control("Option1"));
+        QTest::keyClick(control("Option1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control("Option4")); // 10℃, the checked one
+        QTest::keyClick(control("Option4"), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), control("Option3"));
+        QVERIFY(control<QRadioButton>("Option3")->isChecked());
+        QCOMPARE(window_->state().TempRise, 20.0);
+
+        // With no layer chosen, Tab back enters the layer group on its first option, and an
+        // arrow from there chooses the one it moves to.
+        QTest::keyClick(control("Option3"), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control("Option1"));
+        QVERIFY(!control<QRadioButton>("Option1")->isChecked());
+        QTest::keyClick(control("Option1"), Qt::Key_Right);
+        QVERIFY(control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(window_->state().Coefficient, 0.048);
+        QTest::keyClick(control("Option2"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control("Option3"));
+    }
+
     void titleUsesKaiFaceWithEveryGlyph() {
         const auto* title = control<QLabel>("Label5");
         QCOMPARE(title->font().family(), QStringLiteral("楷体"));
