@@ -211,6 +211,25 @@ TEST(ConductorFigures, WorkedByHand) {
     EXPECT_NEAR(*at20->resistance, 0.04926, 1e-15);
 }
 
+// A conductor up to the board's limit is not flagged; one a hair hotter is, and its figures are
+// computed all the same.
+TEST(ConductorFigures, FlagsATraceHotterThanTheBoardTakes) {
+    struct Case {
+        double ambient;
+        double rise;
+        bool above;
+    };
+    for (const auto [ambient, rise, above] :
+         {Case{25, 10, false}, Case{30, 100, false}, Case{-20, 150, false},
+          Case{0, std::nextafter(130.0, 200.0), true}, Case{30, 100.001, true},
+          Case{131, 1, true}}) {
+        const auto figures = FiguresOf({2, 10, kOunce, rise}, ambient, 1000);
+        ASSERT_TRUE(figures && figures->resistance);
+        EXPECT_EQ(figures->temperature, ambient + rise);
+        EXPECT_EQ(figures->aboveBoardLimit, above) << ambient << " + " << rise;
+    }
+}
+
 TEST(ConductorFigures, NoLengthNoResistance) {
     const auto figures = FiguresOf({2, 10, kOunce, 10}, 25, std::nullopt);
     ASSERT_TRUE(figures);
