@@ -94,7 +94,7 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
     // Blanks alone, an ideographic space among them, are no length.
     if (!TrimBlanks(FoldFullWidth(texts.length)).empty()) {
         double length = 0;
-        take(DesignField::Length, SizeInMils(texts.length, Dimension::TraceWidth), length);
+        take(DesignField::Length, SizeInMils(texts.length, Dimension::Length), length);
         inputs.lengthMils = length;
     }
     if (failure) {

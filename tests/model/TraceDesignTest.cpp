@@ -62,6 +62,17 @@ TEST(ReadDesignInputs, EmptyLengthMeansNone) {
     }
 }
 
+// A length takes what a width takes, and centimetres and metres too.
+TEST(ReadDesignInputs, LengthInAnyUnitOfLength) {
+    DesignTexts texts = Defaults();
+    for (const auto& [typed, mils] :
+         {std::pair{"2in", 2000.0}, std::pair{"50.8 mm", 2000.0}, std::pair{"5.08cm", 2000.0},
+          std::pair{"0.0508米", 2000.0}, std::pair{"1m", 39370.07874015748}}) {
+        texts.length = typed;
+        EXPECT_EQ(Read(Unknown::Width, texts).lengthMils, mils) << typed;
+    }
+}
+
 struct InputFailureCase {
     const char* name;
     DesignTexts texts;
