@@ -305,13 +305,8 @@ SizeOutcome ReadSize(std::string_view text, Dimension dimension) {
     if (const auto* size = std::get_if<Size>(&reading)) {
         return *size;
     }
-    // The piece is quoted as it was typed: "ｃｍ", not "cm".
     const auto& [problem, piece] = std::get<Unread>(reading);
-    if (piece.empty()) {
-        return ConversionError{problem, {}};
-    }
-    const auto begin = static_cast<std::size_t>(piece.data() - folded.data());
-    return ConversionError{problem, std::string(UnfoldedPart(text, begin, begin + piece.size()))};
+    return ConversionError{problem, TypedPiece(text, folded, piece)};
 }
 
 std::vector<UnitName> NamedUnits(Dimension dimension) {

@@ -89,7 +89,7 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
              inputs.given.widthMils);
     }
     if (unknown != Unknown::Rise) {
-        take(DesignField::Rise, ReadTemperature(texts.rise), inputs.given.rise);
+        take(DesignField::Rise, ReadRise(texts.rise), inputs.given.rise);
     }
     // Blanks alone, an ideographic space among them, are no length.
     if (!TrimBlanks(FoldFullWidth(texts.length)).empty()) {
@@ -101,7 +101,7 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
         return *failure;
     }
 
-    const auto ambient = ReadTemperature(texts.ambient);
+    const auto ambient = ReadAmbient(texts.ambient);
     if (const auto* error = std::get_if<ConversionError>(&ambient)) {
         return Unreadable(DesignField::Ambient, *error);
     }

@@ -176,20 +176,29 @@ void CheckCompute(std::string_view thickness, std::string_view width) {
 }
 
 // A current or temperature read is finite and, for a number alone, what ParseNumber reads;
-// a failure says why and quotes a piece of the text.
+// a failure says why and quotes a piece of the text as typed. A rise reads every ambient, and
+// the only ambient it reads beyond them is one in kelvin.
 void CheckQuantity(std::string_view text) {
     const auto plain = ParseNumber(text);
-    for (const auto& outcome : {ReadCurrent(text), ReadTemperature(text)}) {
+    const QuantityOutcome rise = ReadRise(text);
+    const QuantityOutcome ambient = ReadAmbient(text);
+    for (const auto& outcome : {ReadCurrent(text), rise, ambient}) {
         if (const auto* error = std::get_if<ConversionError>(&outcome)) {
             Require(error->problem != ConversionProblem::None, "a quantity failure says why");
-            Require(FoldFullWidth(text).find(error->unread) != std::string::npos,
-                    "the part of a quantity not understood is a piece of the text");
+            Require(text.find(error->unread) != std::string::npos,
+                    "the part of a quantity not understood is a piece of the text as typed");
             Require(!plain, "a plain number is a quantity");
             continue;
         }
         const double value = std::get<double>(outcome);
         Require(std::isfinite(value), "a quantity is finite");
         Require(!plain || value == *plain, "a plain number reads as ParseNumber reads it");
+    }
+    const auto* error = std::get_if<ConversionError>(&ambient);
+    if (error && error->problem == ConversionProblem::KelvinTemperature) {
+        Require(std::holds_alternative<double>(rise), "an ambient refused in kelvin is a rise");
+    } else {
+        Require(rise == ambient, "a rise reads what an ambient reads, or fails alike");
     }
 }
 
