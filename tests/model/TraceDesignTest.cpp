@@ -116,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         InputFailureCase{"AmbientInKelvin",
                          {"1", "1oz", "", "10K", "", "298Ｋ"},
                          {Unreadable, Ambient, {ConversionProblem::KelvinTemperature, "Ｋ"}}},
+        // Written positive but rounding to nothing is too small, not zero or negative.
+        InputFailureCase{"TinyCurrent", {"1e-400", "1oz", "", "10", "", "25"}, {TooSmall, Current}},
+        InputFailureCase{
+            "TinyThickness", {"1", "+5e-400mm", "", "10", "", "25"}, {TooSmall, Thickness}},
+        InputFailureCase{"TinyRise", {"1", "1oz", "", "0.1e-399K", "", "25"}, {TooSmall, Rise}},
+        InputFailureCase{
+            "TinyLength", {"1", "1oz", "", "10", "１ｅ－４００ｍ", "25"}, {TooSmall, Length}},
+        InputFailureCase{
+            "NegativeTiny", {"-1e-400", "1oz", "", "10", "", "25"}, {NotPositive, Current}},
+        InputFailureCase{
+            "ZeroWithExponent", {"0e5", "1oz", "", "10", "", "25"}, {NotPositive, Current}},
+        InputFailureCase{
+            "ZeroPointZero", {"1", "0.000mm", "", "10", "", "25"}, {NotPositive, Thickness}},
         InputFailureCase{"LengthInOunces",
                          {"1", "1oz", "", "10", "1oz", "25"},
                          {Unreadable, Length, {ConversionProblem::OunceInWidth, "oz"}}},
