@@ -240,14 +240,18 @@ TEST_P(RoundTrip, WidthAndRiseGiveTheCurrentBack) {
 
 TEST_P(RoundTrip, CurrentGivesTheWidthAndRiseBack) {
     const auto [model, layer] = GetParam();
-    for (const double width : {1.0, 10.0, 100.0, 400.0, 5000.0}) {
-        for (const double rise : {1.0, 10.0, 100.0}) {
-            const double current = Solved(model, layer, Unknown::Current, {0, width, kOunce, rise});
-            EXPECT_NEAR(Solved(model, layer, Unknown::Width, {current, 0, kOunce, rise}) / width, 1,
-                        1e-12);
-            const double riseBack =
-                Solved(model, layer, Unknown::Rise, {current, width, kOunce, 0});
-            EXPECT_NEAR(riseBack / rise, 1, 1e-12);
+    for (const double thickness : {kOunce, 1.5 * kOunce}) {
+        for (const double width : {1.0, 10.0, 100.0, 400.0, 5000.0}) {
+            for (const double rise : {1.0, 10.0, 100.0}) {
+                const double current =
+                    Solved(model, layer, Unknown::Current, {0, width, thickness, rise});
+                EXPECT_NEAR(Solved(model, layer, Unknown::Width, {current, 0, thickness, rise}) /
+                                width,
+                            1, 1e-12);
+                const double riseBack =
+                    Solved(model, layer, Unknown::Rise, {current, width, thickness, 0});
+                EXPECT_NEAR(riseBack / rise, 1, 1e-12);
+            }
         }
     }
 }
