@@ -24,7 +24,7 @@ enum class FailureKind {
 
 enum class ArithmeticFault { None, InvalidOperation, Overflow };
 
-// Why a field's text is not a size.
+// Why a field's text is not a size, or not the quantity the field takes.
 enum class ConversionProblem {
     None,
     NotANumber,           // no number where one belongs: "abc", "", "1 0", "1.4.4"
@@ -36,9 +36,10 @@ enum class ConversionProblem {
     TwoUnits,             // "1mm mil", "1oz 35um"
     FractionWithoutOunce, // fractions are for copper weight only: "1/2", "1/2mm"
     OutOfRange,           // beyond the double range, as written or once in mil: "1e308in"
+    KelvinTemperature,    // an ambient temperature in kelvin, "298K": only ℃ are taken
 };
 
-// Why a field's text is not a size, and the part of it that was not understood.
+// Why a field's text is not a size or quantity, and the part of it that was not understood.
 struct ConversionError {
     ConversionProblem problem = ConversionProblem::None;
     std::string unread;

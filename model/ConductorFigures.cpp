@@ -29,6 +29,7 @@ std::optional<ConductorFigures> FiguresOf(const TracePoint& point, double ambien
                                           std::optional<double> lengthMils) {
     ConductorFigures figures;
     figures.temperature = ambient + point.rise;
+    figures.aboveBoardLimit = figures.temperature > kBoardTemperatureLimit;
     const double areaSquareMils = point.widthMils * point.thicknessMils;
     figures.density = point.current / (point.widthMils * kMillimetresPerMil * point.thicknessMils *
                                        kMillimetresPerMil);

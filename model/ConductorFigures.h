@@ -10,6 +10,10 @@ namespace tracecurrent {
 inline constexpr double kCopperResistivityAt20 = 1.7241e-8;      // Ω·m
 inline constexpr double kCopperTemperatureCoefficient = 0.00393; // per K
 
+// A common maximum operating temperature of FR-4 boards, in ℃: a conductor hotter than this
+// is computed all the same, but flagged.
+inline constexpr double kBoardTemperatureLimit = 130;
+
 // The ambient temperature, in ℃, at and below which the linear law would leave copper no
 // resistance: 20 − 1/α = −234.45 ℃. Ambients must lie above it.
 double ResistanceVanishesAt();
@@ -17,6 +21,7 @@ double ResistanceVanishesAt();
 // What a trace carrying its current does, at the temperature it runs at.
 struct ConductorFigures {
     double temperature = 0;           // ℃: ambient plus the rise
+    bool aboveBoardLimit = false;     // temperature above kBoardTemperatureLimit
     double density = 0;               // A/mm²
     std::optional<double> resistance; // Ω at `temperature`, when a length is given
     std::optional<double> drop;       // V

@@ -14,6 +14,7 @@ namespace {
 struct Spelling {
     std::string_view text; // Latin letters in lower case; others as they are typed
     double perUnit;        // how many of the unit make one of the quantity's own unit
+    bool kelvin = false;   // a temperature in K, which only a difference can be read in
 };
 
 // Longer spellings first, so that "安培" is not read as "安".
@@ -22,11 +23,18 @@ constexpr std::array kCurrentSpellings = {
     Spelling{"安培", 1},  Spelling{"安", 1},
 };
 
+// ℃ as it is typed: the sign itself; a degree sign, or the ring (˚) or ordinal (º) that
+// input methods offer in its place, before C with a blank or none; C alone; 摄氏度 and 度.
+// A difference in kelvin is the same number of degrees.
+constexpr bool kKelvin = true;
 constexpr std::array kTemperatureSpellings = {
-    Spelling{"°c", 1},
-    Spelling{"℃", 1},
-    Spelling{"度", 1},
+    Spelling{"℃", 1},      Spelling{"°c", 1}, Spelling{"° c", 1},        Spelling{"˚c", 1},
+    Spelling{"˚ c", 1},    Spelling{"ºc", 1}, Spelling{"º c", 1},        Spelling{"c", 1},
+    Spelling{"摄氏度", 1}, Spelling{"度", 1}, Spelling{"k", 1, kKelvin},
 };
+
+// Whether a field takes a temperature in kelvin.
+enum class Kelvin { Taken, Refused };
 
 char ToLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -38,41 +46,49 @@ bool IsLatinLetter(char c) {
 }
 
 struct UnitMatch {
-    double perUnit;
+    const Spelling* spelling;
     std::size_t length;
 };
 
 std::optional<UnitMatch> MatchUnit(std::string_view text, std::span<const Spelling> spellings) {
-    for (const auto& [spelling, perUnit] : spellings) {
-        if (text.size() < spelling.size()) {
+    for (const Spelling& spelling : spellings) {
+        if (text.size() < spelling.text.size()) {
             continue;
         }
         bool matches = true;
-        for (std::size_t i = 0; i < spelling.size() && matches; ++i) {
-            matches = ToLower(text[i]) == spelling[i];
+        for (std::size_t i = 0; i < spelling.text.size() && matches; ++i) {
+            matches = ToLower(text[i]) == spelling.text[i];
         }
         if (matches) {
-            return UnitMatch{perUnit, spelling.size()};
+            return UnitMatch{&spelling, spelling.text.size()};
         }
     }
     return std::nullopt;
 }
 
-ConversionError Unread(ConversionProblem problem, std::string_view unread) {
-    return {problem, std::string(unread)};
+// A problem, with the piece of the folded text that was not understood.
+struct Unread {
+    ConversionProblem problem;
+    std::string_view piece;
+};
+
+using Reading = std::variant<double, Unread>;
+
+// "1,5", "0，2A": a comma where the decimal point would be, or one between thousands.
+bool IsCommaInNumber(std::string_view rest) {
+    return rest.size() > 1 && rest.front() == ',' && rest[1] >= '0' && rest[1] <= '9';
 }
 
-// A number, then optionally one of `spellings`; the failures are those of the size reader.
-QuantityOutcome ReadQuantity(std::string_view text, std::span<const Spelling> spellings) {
-    const std::string folded = FoldFullWidth(text);
-    const std::string_view whole = TrimBlanks(folded);
+// A number, then optionally one of `spellings`, in a folded text without blanks around it;
+// the failures are those of the size reader.
+Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, Kelvin kelvin) {
     const std::size_t numberLength = DecimalLength(whole);
     if (numberLength == 0) {
         const auto unit = MatchUnit(whole, spellings);
         const bool unitAlone = unit && unit->length == whole.size();
-        return Unread(unitAlone ? ConversionProblem::UnitWithoutNumber
+        return Unread{unitAlone ? ConversionProblem::UnitWithoutNumber
                                 : ConversionProblem::NotANumber,
-                      whole);
+                      whole};
     }
     double perUnit = 1;
     const std::string_view rest = TrimBlanks(whole.substr(numberLength));
@@ -80,25 +96,41 @@ QuantityOutcome ReadQuantity(std::string_view text, std::span<const Spelling> sp
         // What cannot start a unit belongs to a malformed number: "1,5", "1 0", "1.5.2".
         const auto first = static_cast<unsigned char>(rest.front());
         if (first < 0x80 && !IsLatinLetter(rest.front())) {
-            return Unread(ConversionProblem::NotANumber, whole);
+            return Unread{IsCommaInNumber(rest) ? ConversionProblem::CommaInNumber
+                                                : ConversionProblem::NotANumber,
+                          whole};
         }
         const auto unit = MatchUnit(rest, spellings);
         if (!unit) {
-            return Unread(ConversionProblem::UnknownUnit, rest);
+            return Unread{ConversionProblem::UnknownUnit, rest};
         }
         const std::string_view extra = TrimBlanks(rest.substr(unit->length));
         if (!extra.empty()) {
             const bool another = MatchUnit(extra, spellings) || DecimalLength(extra) > 0;
-            return another ? Unread(ConversionProblem::TwoUnits, extra)
-                           : Unread(ConversionProblem::UnknownUnit, rest);
+            return Unread{another ? ConversionProblem::TwoUnits : ConversionProblem::UnknownUnit,
+                          another ? extra : rest};
         }
-        perUnit = unit->perUnit;
+        if (unit->spelling->kelvin && kelvin == Kelvin::Refused) {
+            return Unread{ConversionProblem::KelvinTemperature, rest};
+        }
+        perUnit = unit->spelling->perUnit;
     }
     const auto value = ParseNumber(whole.substr(0, numberLength));
     if (!value) {
-        return Unread(ConversionProblem::OutOfRange, whole);
+        return Unread{ConversionProblem::OutOfRange, whole};
     }
     return *value / perUnit;
+}
+
+QuantityOutcome ReadQuantity(std::string_view text, std::span<const Spelling> spellings,
+                             Kelvin kelvin = Kelvin::Taken) {
+    const std::string folded = FoldFullWidth(text);
+    const Reading reading = ReadFolded(TrimBlanks(folded), spellings, kelvin);
+    if (const auto* value = std::get_if<double>(&reading)) {
+        return *value;
+    }
+    const auto& [problem, piece] = std::get<Unread>(reading);
+    return ConversionError{problem, TypedPiece(text, folded, piece)};
 }
 
 } // namespace
@@ -107,8 +139,12 @@ QuantityOutcome ReadCurrent(std::string_view text) {
     return ReadQuantity(text, kCurrentSpellings);
 }
 
-QuantityOutcome ReadTemperature(std::string_view text) {
-    return ReadQuantity(text, kTemperatureSpellings);
+QuantityOutcome ReadRise(std::string_view text) {
+    return ReadQuantity(text, kTemperatureSpellings, Kelvin::Taken);
+}
+
+QuantityOutcome ReadAmbient(std::string_view text) {
+    return ReadQuantity(text, kTemperatureSpellings, Kelvin::Refused);
 }
 
 } // namespace tracecurrent

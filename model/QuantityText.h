@@ -11,10 +11,17 @@ using QuantityOutcome = std::variant<double, ConversionError>;
 
 // Reads a current in amperes: "3", "3A", "500mA", "0.5 A", "3安", "500毫安". Like the size
 // reader, it takes full-width forms, blanks around the number and unit, and letters in either
-// case; a number alone is in amperes and reads exactly as ParseNumber reads it.
+// case; a number alone is in amperes and reads exactly as ParseNumber reads it. A failure
+// quotes the part not understood as it was typed.
 QuantityOutcome ReadCurrent(std::string_view text);
 
-// Reads a temperature or temperature rise in ℃: "10", "10℃", "10°C", "10 度".
-QuantityOutcome ReadTemperature(std::string_view text);
+// Reads a temperature rise in ℃, the way ℃ is typed: "10", "10℃", "10°C", "10° C", "10˚C",
+// "10º C", "10C", "10摄氏度", "10度"; or in kelvin, "10K", since a difference of 1 K is one
+// of 1 ℃.
+QuantityOutcome ReadRise(std::string_view text);
+
+// Reads an ambient temperature in ℃ as ReadRise reads a rise, but refuses kelvin, "298K",
+// with ConversionProblem::KelvinTemperature: an ambient in K is no number of ℃.
+QuantityOutcome ReadAmbient(std::string_view text);
 
 } // namespace tracecurrent

@@ -8,14 +8,13 @@
 namespace tracecurrent {
 namespace {
 
-// Exponent forms outside this decimal exponent range; plain decimals inside it.
+// Below this decimal exponent, exponent form; the largest plain one depends on the digits.
 constexpr int kSmallestPlainExponent = -4;
-constexpr int kLargestPlainExponent = 6;
 
 struct Rounded {
-    double value; // rounded to the digits asked for
-    int exponent; // its decimal exponent: 1 for 46.62, -2 for 0.01234
-    std::string scientific;
+    double value;         // rounded to the digits asked for
+    int exponent;         // its decimal exponent: 1 for 46.62, -2 for 0.01234
+    std::string mantissa; // "4.662", "-1.234"
 };
 
 Rounded RoundTo(double value, int digits) {
@@ -30,7 +29,7 @@ Rounded RoundTo(double value, int digits) {
                     scientific.data() + scientific.size(), exponent);
     double rounded = 0;
     std::from_chars(scientific.data(), scientific.data() + scientific.size(), rounded);
-    return {rounded, exponent, scientific};
+    return {rounded, exponent, scientific.substr(0, mark)};
 }
 
 } // namespace
@@ -40,8 +39,10 @@ std::string FormatSignificant(double value, int digits) {
         return "0";
     }
     const Rounded rounded = RoundTo(value, digits);
-    if (rounded.exponent < kSmallestPlainExponent || rounded.exponent > kLargestPlainExponent) {
-        return rounded.scientific;
+    // Past `digits` integer digits a plain decimal would end in zeros that are not significant.
+    if (rounded.exponent < kSmallestPlainExponent || rounded.exponent > digits - 1) {
+        // Written the short way, "1.235e6", which spreadsheets and ParseNumber read.
+        return rounded.mantissa + "e" + std::to_string(rounded.exponent);
     }
     std::array<char, 48> buffer{};
     const int decimals = std::max(0, digits - 1 - rounded.exponent);
@@ -56,16 +57,19 @@ std::string FormatWithPrefix(double value, std::string_view unit) {
         int exponent;
         std::string_view symbol;
     };
-    constexpr std::array kPrefixes = {Prefix{-6, "µ"}, Prefix{-3, "m"}, Prefix{0, ""},
-                                      Prefix{3, "k"}, Prefix{6, "M"}};
+    constexpr std::array kPrefixes = {Prefix{-12, "p"}, Prefix{-9, "n"}, Prefix{-6, "µ"},
+                                      Prefix{-3, "m"},  Prefix{0, ""},   Prefix{3, "k"},
+                                      Prefix{6, "M"},   Prefix{9, "G"}};
     constexpr int kDigits = 4;
-    Prefix chosen = kPrefixes[2];
-    if (value != 0) {
-        const int exponent = RoundTo(value, kDigits).exponent;
-        for (const Prefix& prefix : kPrefixes) {
-            if (exponent >= prefix.exponent || prefix.exponent == kPrefixes.front().exponent) {
-                chosen = prefix;
-            }
+    // The exponent of the rounded figure, so that 999.96 mV becomes 1.000 V; 0 for zero.
+    const int exponent = RoundTo(value, kDigits).exponent;
+    if (exponent < kPrefixes.front().exponent || exponent > kPrefixes.back().exponent + 2) {
+        return FormatSignificant(value, kDigits) + " " + std::string(unit);
+    }
+    Prefix chosen = kPrefixes.front();
+    for (const Prefix& prefix : kPrefixes) {
+        if (exponent >= prefix.exponent) {
+            chosen = prefix;
         }
     }
     const double scaled = value / std::pow(10.0, chosen.exponent);

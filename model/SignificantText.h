@@ -6,12 +6,14 @@
 namespace tracecurrent {
 
 // A result rounded to `digits` significant digits, trailing zeros kept: "46.62", "3.000",
-// "599.7", "12350", "0.01234"; beyond a million or below a ten-thousandth in exponent
-// form, "1.235e+07". "0" for either zero.
+// "599.7", "9999", "0.01234", "0.0001234". Where a plain decimal would show zeros that are not
+// significant (more integer digits than `digits`) or below a ten-thousandth, exponent form:
+// "1.235e4", "2.608e-5", which ParseNumber reads back. "0" for either zero.
 std::string FormatSignificant(double value, int digits = 4);
 
-// A figure with the SI prefix that puts it between 1 and 1000, to 4 significant digits:
-// "12.34 mΩ", "1.500 V", "250.0 µW". The prefixes run from µ to M.
+// A figure with the SI prefix, from p to G, that puts it between 1 and 1000, to 4
+// significant digits: "26.08 pW", "12.34 mΩ", "1.500 V", "2.500 GW". Beyond those prefixes,
+// the bare unit after the figure in exponent form: "1.200e-15 Ω".
 std::string FormatWithPrefix(double value, std::string_view unit);
 
 } // namespace tracecurrent

@@ -47,7 +47,20 @@ constexpr std::array kSpellings = {
     Spelling{"英寸", SizeUnit::Inch, kNamed},
     Spelling{"oz", SizeUnit::Ounce, kNamed},
     Spelling{"盎司", SizeUnit::Ounce, kNamed},
+    // After every other unit, so that "m" takes nothing from "mm", "mil" or "mils".
+    Spelling{"cm", SizeUnit::Centimetre, kNamed},
+    Spelling{"㎝", SizeUnit::Centimetre},
+    Spelling{"厘米", SizeUnit::Centimetre, kNamed},
+    Spelling{"m", SizeUnit::Metre, kNamed},
+    Spelling{"米", SizeUnit::Metre, kNamed},
 };
+
+// Whether a field reads the unit at all. Ounces are read everywhere, to be refused by name
+// outside the thickness; centimetres and metres elsewhere are no unit the field knows.
+bool Recognises(Dimension dimension, SizeUnit unit) {
+    const bool lengthOnly = unit == SizeUnit::Centimetre || unit == SizeUnit::Metre;
+    return !lengthOnly || dimension == Dimension::Length;
+}
 
 char ToLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -85,10 +98,11 @@ struct UnitMatch {
     std::size_t length;
 };
 
-// The unit that `text` starts with. An abbreviation may end with a dot, as in "1/2 oz.".
-std::optional<UnitMatch> MatchUnit(std::string_view text) {
+// The unit that `text` starts with, of those the field recognises. An abbreviation may end
+// with a dot, as in "1/2 oz.".
+std::optional<UnitMatch> MatchUnit(std::string_view text, Dimension dimension) {
     for (const auto& spelling : kSpellings) {
-        if (StartsWith(text, spelling.text)) {
+        if (Recognises(dimension, spelling.unit) && StartsWith(text, spelling.text)) {
             std::size_t length = spelling.text.size();
             if (IsLatinLetter(spelling.text.back())) {
                 length += DotLength(text.substr(length));
@@ -104,7 +118,8 @@ bool StartsWithHalfOunce(std::string_view text) {
     if (text.empty() || ToLower(text.front()) != 'h') {
         return false;
     }
-    const auto unit = MatchUnit(TrimBlanks(text.substr(1)));
+    // Every field recognises ounces.
+    const auto unit = MatchUnit(TrimBlanks(text.substr(1)), Dimension::Thickness);
     return unit && unit->unit == SizeUnit::Ounce;
 }
 
@@ -241,7 +256,7 @@ Reading ToSize(const Amount& amount, SizeUnit unit, std::string_view whole) {
 Reading ReadFolded(std::string_view whole, Dimension dimension) {
     const auto amount = ScanAmount(whole);
     if (!amount) {
-        const auto unit = MatchUnit(whole);
+        const auto unit = MatchUnit(whole, dimension);
         const bool unitAlone = unit && unit->length == whole.size();
         return Unread{unitAlone ? ConversionProblem::UnitWithoutNumber
                                 : ConversionProblem::NotANumber,
@@ -256,7 +271,7 @@ Reading ReadFolded(std::string_view whole, Dimension dimension) {
                                                 : ConversionProblem::NotANumber,
                           whole};
         }
-        const auto match = MatchUnit(rest);
+        const auto match = MatchUnit(rest, dimension);
         if (!match) {
             return Unread{IsMicroAlone(rest) ? ConversionProblem::MicroWithoutMetre
                                              : ConversionProblem::UnknownUnit,
@@ -264,11 +279,11 @@ Reading ReadFolded(std::string_view whole, Dimension dimension) {
         }
         const std::string_view extra = TrimBlanks(rest.substr(match->length));
         if (!extra.empty()) {
-            const bool another = MatchUnit(extra) || ScanAmount(extra);
+            const bool another = MatchUnit(extra, dimension) || ScanAmount(extra);
             return Unread{another ? ConversionProblem::TwoUnits : ConversionProblem::UnknownUnit,
                           another ? extra : rest};
         }
-        if (match->unit == SizeUnit::Ounce && dimension == Dimension::TraceWidth) {
+        if (match->unit == SizeUnit::Ounce && dimension != Dimension::Thickness) {
             // "HOZ" is quoted whole, not as its "OZ".
             const bool halfOunce = amount->form == AmountForm::HalfOunce;
             return Unread{ConversionProblem::OunceInWidth,
@@ -290,20 +305,16 @@ SizeOutcome ReadSize(std::string_view text, Dimension dimension) {
     if (const auto* size = std::get_if<Size>(&reading)) {
         return *size;
     }
-    // The piece is quoted as it was typed: "ｃｍ", not "cm".
     const auto& [problem, piece] = std::get<Unread>(reading);
-    if (piece.empty()) {
-        return ConversionError{problem, {}};
-    }
-    const auto begin = static_cast<std::size_t>(piece.data() - folded.data());
-    return ConversionError{problem, std::string(UnfoldedPart(text, begin, begin + piece.size()))};
+    return ConversionError{problem, TypedPiece(text, folded, piece)};
 }
 
 std::vector<UnitName> NamedUnits(Dimension dimension) {
     std::vector<UnitName> names;
     for (const auto& spelling : kSpellings) {
-        if (spelling.named &&
-            (spelling.unit != SizeUnit::Ounce || dimension == Dimension::Thickness)) {
+        const bool taken = Recognises(dimension, spelling.unit) &&
+                           (spelling.unit != SizeUnit::Ounce || dimension == Dimension::Thickness);
+        if (spelling.named && taken) {
             names.push_back({spelling.text, spelling.unit});
         }
     }
@@ -322,6 +333,10 @@ long double MilsPer(SizeUnit unit) {
         return 1000;
     case SizeUnit::Ounce:
         return kMicrometresPerOunce / kMicrometresPerMil;
+    case SizeUnit::Centimetre:
+        return 10000 / kMicrometresPerMil;
+    case SizeUnit::Metre:
+        return 1000000 / kMicrometresPerMil;
     case SizeUnit::Mil:
         break;
     }

@@ -109,6 +109,14 @@ std::string_view UnfoldedPart(std::string_view text, std::size_t begin, std::siz
     return begin < end ? text.substr(from, i - from) : std::string_view{};
 }
 
+std::string TypedPiece(std::string_view text, std::string_view folded, std::string_view piece) {
+    if (piece.empty()) {
+        return {};
+    }
+    const auto begin = static_cast<std::size_t>(piece.data() - folded.data());
+    return std::string(UnfoldedPart(text, begin, begin + piece.size()));
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const auto first = text.find_first_not_of(kBlanks);

@@ -17,6 +17,10 @@ std::string FoldFullWidth(std::string_view text);
 // that a piece of the folded text can be quoted as it was typed.
 std::string_view UnfoldedPart(std::string_view text, std::size_t begin, std::size_t end);
 
+// A piece of `folded`, which is FoldFullWidth(text), as it was typed in `text`: "ｃｍ", not
+// "cm".
+std::string TypedPiece(std::string_view text, std::string_view folded, std::string_view piece);
+
 // Without the blanks (spaces, tabs and line breaks) around it.
 std::string_view TrimBlanks(std::string_view text);
 

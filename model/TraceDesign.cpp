@@ -17,13 +17,30 @@ DesignFailure Unreadable(DesignField field, const ConversionError& error) {
     return {DesignProblem::Unreadable, field, error};
 }
 
-Reading Positive(DesignField field, const Quantity& read) {
+// Whether the number a text starts with is written as a positive one: no minus sign, and a
+// digit other than 0 before its exponent or unit. "1e-400" and "0.5e-400mA" are; "0e5",
+// "0mA" and "-1e-400" are not.
+bool WrittenPositive(std::string_view text) {
+    const std::string folded = FoldFullWidth(text);
+    const std::string_view number = TrimBlanks(folded);
+    if (number.starts_with('-')) {
+        return false;
+    }
+    const std::size_t mantissaEnd = number.find_first_not_of("0123456789.+/ \t");
+    return number.substr(0, mantissaEnd).find_first_of("123456789") != std::string_view::npos;
+}
+
+// A value that reads as zero or less is not positive, unless it was written as a positive
+// number and only rounded to zero.
+Reading Positive(DesignField field, std::string_view text, const Quantity& read) {
     if (const auto* error = std::get_if<ConversionError>(&read)) {
         return Unreadable(field, *error);
     }
     const double value = std::get<double>(read);
     if (!(value > 0)) {
-        return DesignFailure{DesignProblem::NotPositive, field};
+        const bool tooSmall = value == 0 && WrittenPositive(text);
+        return DesignFailure{tooSmall ? DesignProblem::TooSmall : DesignProblem::NotPositive,
+                             field};
     }
     return value;
 }
@@ -68,11 +85,12 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
     // The fields are read in order and the first failure is the one told; the field being
     // solved for is not read at all.
     std::optional<DesignFailure> failure;
-    const auto take = [&failure](DesignField field, const Quantity& read, double& target) {
+    const auto take = [&failure](DesignField field, const std::string& text, const Quantity& read,
+                                 double& target) {
         if (failure) {
             return;
         }
-        const Reading value = Positive(field, read);
+        const Reading value = Positive(field, text, read);
         if (const auto* problem = std::get_if<DesignFailure>(&value)) {
             failure = *problem;
         } else {
@@ -80,28 +98,29 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
         }
     };
     if (unknown != Unknown::Current) {
-        take(DesignField::Current, ReadCurrent(texts.current), inputs.given.current);
+        take(DesignField::Current, texts.current, ReadCurrent(texts.current), inputs.given.current);
     }
-    take(DesignField::Thickness, SizeInMils(texts.thickness, Dimension::Thickness),
+    take(DesignField::Thickness, texts.thickness, SizeInMils(texts.thickness, Dimension::Thickness),
          inputs.given.thicknessMils);
     if (unknown != Unknown::Width) {
-        take(DesignField::Width, SizeInMils(texts.width, Dimension::TraceWidth),
+        take(DesignField::Width, texts.width, SizeInMils(texts.width, Dimension::TraceWidth),
              inputs.given.widthMils);
     }
     if (unknown != Unknown::Rise) {
-        take(DesignField::Rise, ReadTemperature(texts.rise), inputs.given.rise);
+        take(DesignField::Rise, texts.rise, ReadRise(texts.rise), inputs.given.rise);
     }
     // Blanks alone, an ideographic space among them, are no length.
     if (!TrimBlanks(FoldFullWidth(texts.length)).empty()) {
         double length = 0;
-        take(DesignField::Length, SizeInMils(texts.length, Dimension::TraceWidth), length);
+        take(DesignField::Length, texts.length, SizeInMils(texts.length, Dimension::Length),
+             length);
         inputs.lengthMils = length;
     }
     if (failure) {
         return *failure;
     }
 
-    const auto ambient = ReadTemperature(texts.ambient);
+    const auto ambient = ReadAmbient(texts.ambient);
     if (const auto* error = std::get_if<ConversionError>(&ambient)) {
         return Unreadable(DesignField::Ambient, *error);
     }

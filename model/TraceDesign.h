@@ -37,6 +37,7 @@ struct DesignInputs {
 enum class DesignProblem {
     Unreadable,  // the field's text is not a value of its kind: see `conversion`
     NotPositive, // zero or negative where only a positive value makes sense
+    TooSmall,    // positive as typed, but too small for the doubles: "1e-400" rounds to 0
     TooCold,     // an ambient at or below ResistanceVanishesAt()
     OutOfReach,  // a model's answer, or a figure from it, lies beyond the numbers held
 };

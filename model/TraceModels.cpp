@@ -3,6 +3,7 @@
 #include "SizeText.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace tracecurrent {
@@ -36,20 +37,62 @@ double OuncesInMils(long double ounces) {
     return static_cast<double>(ounces * MilsPer(SizeUnit::Ounce));
 }
 
-// Brooks & Adam give the inner-layer fit for the nominal weights ½, 1, 2 and 3 oz; a
-// thickness takes the nearest one's coefficients.
+// Brooks & Adam fitted the inner layer at four nominal copper weights, each with its own
+// coefficients (c is the same for all).
+struct InnerFit {
+    long double ounces;
+    long double k, a, b, c;
+};
+
+constexpr std::array kInnerFits = {
+    InnerFit{0.5L, 120, 2, -1.10L, -1.52L},
+    InnerFit{1, 200, 1.9L, -1.10L, -1.52L},
+    InnerFit{2, 300, 2, -1.15L, -1.52L},
+    InnerFit{3, 262.5L, 1.9L, -1.15L, -1.52L},
+};
+
+// The fits a thickness lies between, as indices into kInnerFits: the same one twice at a
+// fitted weight, and at either end of the fitted weights and beyond.
+struct FitPair {
+    std::size_t lighter;
+    std::size_t heavier;
+};
+
+FitPair FitPairOf(double thicknessMils) {
+    constexpr std::size_t kLast = kInnerFits.size() - 1;
+    if (!(thicknessMils > OuncesInMils(kInnerFits.front().ounces))) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i <= kLast; ++i) {
+        const double weight = OuncesInMils(kInnerFits.at(i).ounces);
+        if (thicknessMils == weight) {
+            return {i, i};
+        }
+        if (thicknessMils < weight) {
+            return {i - 1, i};
+        }
+    }
+    return {kLast, kLast};
+}
+
+// Between two fitted weights the coefficients (ln K, a, b, c) go linearly in ln T, so the
+// answer moves smoothly with the thickness instead of jumping where one fit hands over to
+// the next. At a fitted weight they are exactly that weight's; beyond the end weights the
+// end fit holds. The thickness is always given, so each direction stays one closed form.
 RiseLaw InnerIpc2152(double thicknessMils) {
-    const auto boundaries = InnerWeightBoundariesMils();
-    if (thicknessMils < boundaries[0]) {
-        return BrooksAdam(120, 2, -1.10L, -1.52L); // ½ oz
+    const auto [lighter, heavier] = FitPairOf(thicknessMils);
+    const InnerFit& from = kInnerFits.at(lighter);
+    const RiseLaw low = BrooksAdam(from.k, from.a, from.b, from.c);
+    if (lighter == heavier) {
+        return low;
     }
-    if (thicknessMils < boundaries[1]) {
-        return BrooksAdam(200, 1.9L, -1.10L, -1.52L); // 1 oz
-    }
-    if (thicknessMils < boundaries[2]) {
-        return BrooksAdam(300, 2, -1.15L, -1.52L); // 2 oz
-    }
-    return BrooksAdam(262.5L, 1.9L, -1.15L, -1.52L); // 3 oz
+    const InnerFit& to = kInnerFits.at(heavier);
+    const RiseLaw high = BrooksAdam(to.k, to.a, to.b, to.c);
+    const auto ln = [](long double value) { return std::log(value); };
+    const long double share = (ln(thicknessMils) - ln(OuncesInMils(from.ounces))) /
+                              (ln(OuncesInMils(to.ounces)) - ln(OuncesInMils(from.ounces)));
+    return {std::lerp(low.logK, high.logK, share), std::lerp(low.a, high.a, share),
+            std::lerp(low.b, high.b, share), std::lerp(low.c, high.c, share)};
 }
 
 RiseLaw RiseLawOf(TraceModel model, Layer layer, double thicknessMils) {
@@ -103,8 +146,15 @@ std::optional<double> SolveFor(TraceModel model, Layer layer, Unknown unknown,
     return answer;
 }
 
-std::array<double, 3> InnerWeightBoundariesMils() {
-    return {OuncesInMils(0.75L), OuncesInMils(1.5L), OuncesInMils(2.5L)};
+std::optional<InnerFitSpan> InnerFitSpanOf(double thicknessMils) {
+    const bool fitted = thicknessMils >= OuncesInMils(kInnerFits.front().ounces) &&
+                        thicknessMils <= OuncesInMils(kInnerFits.back().ounces);
+    if (!fitted) {
+        return std::nullopt;
+    }
+    const auto [lighter, heavier] = FitPairOf(thicknessMils);
+    return InnerFitSpan{static_cast<double>(kInnerFits.at(lighter).ounces),
+                        static_cast<double>(kInnerFits.at(heavier).ounces)};
 }
 
 // IPC-2221's chart: currents to 35 A outside and 17.5 A inside, rises of 10 to 100 ℃,

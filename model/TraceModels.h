@@ -37,11 +37,17 @@ enum class Unknown { Width, Current, Rise };
 std::optional<double> SolveFor(TraceModel model, Layer layer, Unknown unknown,
                                const TracePoint& given);
 
-// The copper weights, in mil, at which the inner-layer IPC-2152 fit changes its coefficients:
-// midway between the nominal ½, 1, 2 and 3 oz. A thickness on a boundary takes the heavier
-// weight's coefficients. The fit jumps there: a hair thinner or thicker copper can change
-// an inner-layer answer by several per cent.
-std::array<double, 3> InnerWeightBoundariesMils();
+// The inner-layer IPC-2152 fit was made at ½, 1, 2 and 3 oz of copper. Between two of these
+// weights its coefficients are interpolated in ln(thickness), so an answer rises smoothly with
+// the copper; at a fitted weight it is that weight's fit exactly.
+struct InnerFitSpan {
+    double lowerOunces;
+    double upperOunces; // the same as lowerOunces at a fitted weight
+};
+
+// The fitted weights an inner-layer thickness lies between, for the window to name; nothing
+// outside ½–3 oz, where the end fit is extrapolated.
+std::optional<InnerFitSpan> InnerFitSpanOf(double thicknessMils);
 
 // Where a model was fitted: outside, its answers are extrapolations.
 struct FittedRange {

@@ -1,9 +1,11 @@
 // Arbitrary bytes through the number reader, the current computation and the trace design
-// readers and solvers. Any broken rule aborts, so libFuzzer keeps the input that broke it.
+// readers, solvers and recommendation. Any broken rule aborts, so libFuzzer keeps the input that
+// broke it.
 
 #include "ComputeCurrent.h"
 #include "NumberText.h"
 #include "QuantityText.h"
+#include "Recommendation.h"
 #include "SignificantText.h"
 #include "SizeText.h"
 #include "TextScan.h"
@@ -106,20 +108,21 @@ void CheckParse(std::string_view text) {
     }
 }
 
-// A number alone is the same mil value in both fields, every size read is finite and keeps
-// the sign it was written with, the thickness reads alike whatever the width reads, and a
-// failure says why and quotes a piece of the text.
+// A number alone is the same mil value in every field, every size read is finite and keeps
+// the sign it was written with, the thickness and length read alike whatever the width reads,
+// and a failure says why and quotes a piece of the text.
 void CheckSize(std::string_view text) {
     const auto plain = ParseNumber(text);
     std::optional<Size> width;
-    for (const Dimension dimension : {Dimension::TraceWidth, Dimension::Thickness}) {
+    for (const Dimension dimension :
+         {Dimension::TraceWidth, Dimension::Thickness, Dimension::Length}) {
         const SizeOutcome outcome = ReadSize(text, dimension);
         if (const auto* error = std::get_if<ConversionError>(&outcome)) {
             Require(error->problem != ConversionProblem::None, "a conversion failure says why");
             Require(text.find(error->unread) != std::string::npos,
                     "the part not understood is a piece of the text as typed");
-            Require(!plain, "a plain number is a size in both fields");
-            Require(!width, "the thickness reads what the width reads");
+            Require(!plain, "a plain number is a size in every field");
+            Require(!width, "every field reads what the width reads");
             continue;
         }
         const Size& size = std::get<Size>(outcome);
@@ -128,7 +131,10 @@ void CheckSize(std::string_view text) {
                 "a size keeps the sign it was written with");
         Require(size.unit != SizeUnit::Mil || size.mils == size.amount, "mil are not converted");
         Require(size.unit != SizeUnit::Ounce || dimension == Dimension::Thickness,
-                "ounces are copper weight, no width");
+                "ounces are copper weight, no width or length");
+        Require((size.unit != SizeUnit::Centimetre && size.unit != SizeUnit::Metre) ||
+                    dimension == Dimension::Length,
+                "centimetres and metres are for the length only");
         if (plain) {
             Require(size.unit == SizeUnit::Mil && size.mils == *plain &&
                         std::signbit(size.mils) == std::signbit(*plain),
@@ -136,7 +142,7 @@ void CheckSize(std::string_view text) {
         }
         if (width) {
             Require(size.unit == width->unit && size.mils == width->mils,
-                    "the thickness reads what the width reads");
+                    "every field reads what the width reads");
         }
         if (dimension == Dimension::TraceWidth) {
             width = size;
@@ -176,20 +182,29 @@ void CheckCompute(std::string_view thickness, std::string_view width) {
 }
 
 // A current or temperature read is finite and, for a number alone, what ParseNumber reads;
-// a failure says why and quotes a piece of the text.
+// a failure says why and quotes a piece of the text as typed. A rise reads every ambient, and
+// the only ambient it reads beyond them is one in kelvin.
 void CheckQuantity(std::string_view text) {
     const auto plain = ParseNumber(text);
-    for (const auto& outcome : {ReadCurrent(text), ReadTemperature(text)}) {
+    const QuantityOutcome rise = ReadRise(text);
+    const QuantityOutcome ambient = ReadAmbient(text);
+    for (const auto& outcome : {ReadCurrent(text), rise, ambient}) {
         if (const auto* error = std::get_if<ConversionError>(&outcome)) {
             Require(error->problem != ConversionProblem::None, "a quantity failure says why");
-            Require(FoldFullWidth(text).find(error->unread) != std::string::npos,
-                    "the part of a quantity not understood is a piece of the text");
+            Require(text.find(error->unread) != std::string::npos,
+                    "the part of a quantity not understood is a piece of the text as typed");
             Require(!plain, "a plain number is a quantity");
             continue;
         }
         const double value = std::get<double>(outcome);
         Require(std::isfinite(value), "a quantity is finite");
         Require(!plain || value == *plain, "a plain number reads as ParseNumber reads it");
+    }
+    const auto* error = std::get_if<ConversionError>(&ambient);
+    if (error && error->problem == ConversionProblem::KelvinTemperature) {
+        Require(std::holds_alternative<double>(rise), "an ambient refused in kelvin is a rise");
+    } else {
+        Require(rise == ambient, "a rise reads what an ambient reads, or fails alike");
     }
 }
 
@@ -211,6 +226,35 @@ void CheckFormatted(double value) {
 
 bool IsPositiveFinite(double value) {
     return std::isfinite(value) && value > 0;
+}
+
+// The recommended answer is a cell's, and its reason fits the ranges of the cells.
+void CheckRecommendation(const DesignResult& result, Layer layer) {
+    const auto inRange = [&result, layer](TraceModel model) {
+        return result.cell(model, layer).exceeded.empty();
+    };
+    const Recommendation recommendation = RecommendationFor(result, layer);
+    const TracePoint& point = result.cell(recommendation.model, layer).point;
+    const Unknown unknown = result.inputs.unknown;
+    const double answer = unknown == Unknown::Width     ? point.widthMils
+                          : unknown == Unknown::Current ? point.current
+                                                        : point.rise;
+    Require(recommendation.answer == answer, "the recommended answer is its model's");
+    switch (recommendation.reason) {
+    case RecommendationReason::Ipc2152InRange:
+        Require(recommendation.model == TraceModel::Ipc2152 && inRange(TraceModel::Ipc2152),
+                "IPC-2152 is recommended for being in range only when it is");
+        break;
+    case RecommendationReason::MostConservativeInRange:
+        Require(!inRange(TraceModel::Ipc2152) && inRange(recommendation.model),
+                "a model in range is recommended only when IPC-2152 is not");
+        break;
+    case RecommendationReason::AllOutOfRange:
+        for (const TraceModel model : kTraceModels) {
+            Require(!inRange(model), "all are out of range when said to be");
+        }
+        break;
+    }
 }
 
 // Every cell of a computed design holds positive finite quantities and finite figures.
@@ -247,8 +291,13 @@ void CheckDesign(const DesignTexts& texts) {
                         CheckFormatted(*figure);
                     }
                 }
+                Require(figures.aboveBoardLimit == (figures.temperature > kBoardTemperatureLimit),
+                        "a conductor is flagged exactly when hotter than the board takes");
                 CheckFormatted(cell.point.widthMils);
             }
+        }
+        for (const Layer layer : kTraceLayers) {
+            CheckRecommendation(result, layer);
         }
     }
 }

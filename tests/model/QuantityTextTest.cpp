@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace tracecurrent {
@@ -36,21 +37,43 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"3安培", 3}, ReadCase{"500毫安", 0.5}, ReadCase{"1e-3A", 0.001},
                     ReadCase{"-2A", -2}, ReadCase{"1e-400mA", 0}, ReadCase{"0.1", 0.1}));
 
+// A rise and an ambient read ℃ alike, however the degree sign is typed.
 class TemperatureReadsAs : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(TemperatureReadsAs, Degrees) {
-    const auto outcome = ReadTemperature(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<double>(outcome))
-        << static_cast<int>(std::get<ConversionError>(outcome).problem);
-    EXPECT_EQ(std::get<double>(outcome), GetParam().value);
+TEST_P(TemperatureReadsAs, DegreesInEitherField) {
+    for (const auto& outcome : {ReadRise(GetParam().text), ReadAmbient(GetParam().text)}) {
+        ASSERT_TRUE(std::holds_alternative<double>(outcome))
+            << static_cast<int>(std::get<ConversionError>(outcome).problem);
+        EXPECT_EQ(std::get<double>(outcome), GetParam().value);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TemperatureReadsAs,
-                         testing::Values(ReadCase{"10", 10}, ReadCase{"10℃", 10},
-                                         ReadCase{"10°C", 10}, ReadCase{"10 °c", 10},
-                                         ReadCase{"10度", 10}, ReadCase{"１０℃", 10},
-                                         ReadCase{"-40℃", -40}, ReadCase{"+2.5 ℃", 2.5},
-                                         ReadCase{"０", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemperatureReadsAs,
+    testing::Values(ReadCase{"10", 10}, ReadCase{"10℃", 10}, ReadCase{"10°C", 10},
+                    ReadCase{"10 °c", 10}, ReadCase{"10度", 10}, ReadCase{"１０℃", 10},
+                    ReadCase{"-40℃", -40}, ReadCase{"+2.5 ℃", 2.5}, ReadCase{"０", 0},
+                    ReadCase{"20摄氏度", 20}, ReadCase{"20 摄氏度", 20}, ReadCase{"20C", 20},
+                    ReadCase{"20 c", 20}, ReadCase{"２０Ｃ", 20}, ReadCase{"10˚C", 10},
+                    ReadCase{"10 ˚ C", 10}, ReadCase{"10º C", 10}, ReadCase{"10ºc", 10},
+                    ReadCase{"10° C", 10}, ReadCase{"10°　Ｃ", 10}));
+
+// A rise may be in kelvin, a difference of 1 K being one of 1 ℃; an ambient in kelvin is
+// refused by name, quoting the unit as typed.
+TEST(QuantityText, KelvinForARiseOnly) {
+    for (const char* text : {"20K", "20 k", "２０Ｋ", "20　K"}) {
+        const auto rise = ReadRise(text);
+        ASSERT_TRUE(std::holds_alternative<double>(rise)) << text;
+        EXPECT_EQ(std::get<double>(rise), 20) << text;
+    }
+    for (const auto& [text, unit] :
+         {std::pair{"298K", "K"}, std::pair{"298.15 k", "k"}, std::pair{"２９８Ｋ", "Ｋ"}}) {
+        const auto ambient = ReadAmbient(text);
+        ASSERT_TRUE(std::holds_alternative<ConversionError>(ambient)) << text;
+        EXPECT_EQ(std::get<ConversionError>(ambient),
+                  (ConversionError{ConversionProblem::KelvinTemperature, unit}));
+    }
+}
 
 // Why a text is no quantity, and which part of it was not understood, as the size reader
 // tells it.
@@ -77,37 +100,49 @@ using enum ConversionProblem;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurrentFails,
-    testing::Values(FailureCase{"", NotANumber, ""}, FailureCase{"  ", NotANumber, ""},
-                    FailureCase{"abc", NotANumber, "abc"}, FailureCase{"A", UnitWithoutNumber, "A"},
-                    FailureCase{" mA ", UnitWithoutNumber, "mA"},
-                    FailureCase{"1,5A", NotANumber, "1,5A"}, FailureCase{"1 0", NotANumber, "1 0"},
-                    FailureCase{"3kg", UnknownUnit, "kg"}, FailureCase{"3 x y", UnknownUnit, "x y"},
-                    FailureCase{"3A mA", TwoUnits, "mA"}, FailureCase{"3A 5", TwoUnits, "5"},
-                    FailureCase{"3A x", UnknownUnit, "A x"}, FailureCase{"3℃", UnknownUnit, "℃"},
-                    FailureCase{"1e999A", OutOfRange, "1e999A"},
-                    FailureCase{"1e999", OutOfRange, "1e999"}));
+    testing::Values(
+        FailureCase{"", NotANumber, ""}, FailureCase{"  ", NotANumber, ""},
+        FailureCase{"abc", NotANumber, "abc"}, FailureCase{"A", UnitWithoutNumber, "A"},
+        FailureCase{" mA ", UnitWithoutNumber, "mA"}, FailureCase{"1,5A", CommaInNumber, "1,5A"},
+        FailureCase{"1，5", CommaInNumber, "1，5"},
+        FailureCase{"1,000 mA", CommaInNumber, "1,000 mA"}, FailureCase{",5", NotANumber, ",5"},
+        FailureCase{"1 0", NotANumber, "1 0"}, FailureCase{"3kg", UnknownUnit, "kg"},
+        FailureCase{"3 x y", UnknownUnit, "x y"},
+        // Quoted as typed, full-width letters and all.
+        FailureCase{"３ｋＡ", UnknownUnit, "ｋＡ"}, FailureCase{"３Ａ　ｍＡ", TwoUnits, "ｍＡ"},
+        FailureCase{"１，５Ａ", CommaInNumber, "１，５Ａ"}, FailureCase{"3A mA", TwoUnits, "mA"},
+        FailureCase{"3A 5", TwoUnits, "5"}, FailureCase{"3A x", UnknownUnit, "A x"},
+        FailureCase{"3℃", UnknownUnit, "℃"}, FailureCase{"1e999A", OutOfRange, "1e999A"},
+        FailureCase{"1e999", OutOfRange, "1e999"}));
 
 class TemperatureFails : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(TemperatureFails, SayingWhy) {
+TEST_P(TemperatureFails, InEitherFieldSayingWhy) {
     const FailureCase& c = GetParam();
-    const auto outcome = ReadTemperature(c.text);
-    ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome));
-    EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+    for (const auto& outcome : {ReadRise(c.text), ReadAmbient(c.text)}) {
+        ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome));
+        EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemperatureFails,
     testing::Values(FailureCase{"℃", UnitWithoutNumber, "℃"}, FailureCase{"10F", UnknownUnit, "F"},
                     FailureCase{"10°", UnknownUnit, "°"}, FailureCase{"10℃℃", TwoUnits, "℃"},
-                    FailureCase{"10A", UnknownUnit, "A"}, FailureCase{"温度", NotANumber, "温度"}));
+                    FailureCase{"10A", UnknownUnit, "A"}, FailureCase{"温度", NotANumber, "温度"},
+                    FailureCase{"10cm", UnknownUnit, "cm"}, FailureCase{"10°K", UnknownUnit, "°K"},
+                    FailureCase{"10 ℃ K", TwoUnits, "K"}, FailureCase{"10K℃", TwoUnits, "℃"},
+                    FailureCase{"摄氏度", UnitWithoutNumber, "摄氏度"},
+                    FailureCase{"1,5℃", CommaInNumber, "1,5℃"},
+                    FailureCase{"２，５", CommaInNumber, "２，５"},
+                    FailureCase{"１０ｄｅｇ", UnknownUnit, "ｄｅｇ"}));
 
 // A number alone reads exactly as the main window reads it.
 TEST(QuantityText, NumberAloneReadsAsParseNumber) {
     for (const char* text : {"1.44", "0.1", "1e-3", "１．５", "123456789.123456789", "-0"}) {
         const auto expected = ParseNumber(text);
         ASSERT_TRUE(expected);
-        for (const auto& outcome : {ReadCurrent(text), ReadTemperature(text)}) {
+        for (const auto& outcome : {ReadCurrent(text), ReadRise(text), ReadAmbient(text)}) {
             ASSERT_TRUE(std::holds_alternative<double>(outcome)) << text;
             EXPECT_EQ(std::get<double>(outcome), *expected) << text;
         }

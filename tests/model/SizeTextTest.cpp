@@ -25,11 +25,15 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class ReadsAs : public testing::TestWithParam<ReadCase> {};
 
-// Both fields read a size alike; only the thickness takes copper weight.
+// Every field reads a size alike; only the thickness takes copper weight, only the length
+// centimetres and metres.
 TEST_P(ReadsAs, SizeInMil) {
     const ReadCase& c = GetParam();
-    for (const Dimension dimension : {Dimension::Thickness, Dimension::TraceWidth}) {
-        if (dimension == Dimension::TraceWidth && c.unit == SizeUnit::Ounce) {
+    const bool lengthOnly = c.unit == SizeUnit::Centimetre || c.unit == SizeUnit::Metre;
+    for (const Dimension dimension :
+         {Dimension::Thickness, Dimension::TraceWidth, Dimension::Length}) {
+        if ((dimension != Dimension::Thickness && c.unit == SizeUnit::Ounce) ||
+            (dimension != Dimension::Length && lengthOnly)) {
             continue;
         }
         const SizeOutcome outcome = ReadSize(c.text, dimension);
@@ -120,6 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Ｈ盎司", SizeUnit::Ounce, 0.5, 0.6889763779527559},
                     ReadCase{"-1oz", SizeUnit::Ounce, -1, -kOunce}));
 
+// A length also in centimetres and metres; the metre's "m" takes nothing from the units that
+// start with it, which the cases above read in the length too.
+INSTANTIATE_TEST_SUITE_P(
+    LengthOnly, ReadsAs,
+    testing::Values(ReadCase{"5cm", SizeUnit::Centimetre, 5, 1968.5039370078741},
+                    ReadCase{"5 CM", SizeUnit::Centimetre, 5, 1968.5039370078741},
+                    ReadCase{"5厘米", SizeUnit::Centimetre, 5, 1968.5039370078741},
+                    ReadCase{"5㎝", SizeUnit::Centimetre, 5, 1968.5039370078741},
+                    ReadCase{"２．５ｃｍ", SizeUnit::Centimetre, 2.5, 984.2519685039371},
+                    ReadCase{"1m", SizeUnit::Metre, 1, 39370.07874015748},
+                    ReadCase{"1 M.", SizeUnit::Metre, 1, 39370.07874015748},
+                    ReadCase{"1米", SizeUnit::Metre, 1, 39370.07874015748},
+                    ReadCase{"1.5 m", SizeUnit::Metre, 1.5, 59055.11811023622},
+                    ReadCase{"1e-3m", SizeUnit::Metre, 0.001, 39.37007874015748}));
+
 // Line breaks and tabs that a paste brings, and the spaces of web pages and datasheets (no-break,
 // narrow no-break, thin), are blanks like the others.
 INSTANTIATE_TEST_SUITE_P(
@@ -153,6 +172,7 @@ TEST_P(RejectsAs, ProblemAndUnreadPart) {
 
 constexpr auto kThickness = Dimension::Thickness;
 constexpr auto kWidth = Dimension::TraceWidth;
+constexpr auto kLength = Dimension::Length;
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, RejectsAs,
@@ -188,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{" oz. ", kThickness, ConversionProblem::UnitWithoutNumber, "oz."},
                     RejectCase{"盎司", kThickness, ConversionProblem::UnitWithoutNumber, "盎司"},
                     RejectCase{"\"", kWidth, ConversionProblem::UnitWithoutNumber, "\""},
-                    RejectCase{"ｍｉｌ", kWidth, ConversionProblem::UnitWithoutNumber, "ｍｉｌ"}));
+                    RejectCase{"ｍｉｌ", kWidth, ConversionProblem::UnitWithoutNumber, "ｍｉｌ"},
+                    RejectCase{"m", kLength, ConversionProblem::UnitWithoutNumber, "m"},
+                    RejectCase{"m", kWidth, ConversionProblem::NotANumber, "m"}));
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownUnit, RejectsAs,
@@ -200,6 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"1e", kWidth, ConversionProblem::UnknownUnit, "e"},
                     RejectCase{"10 公分", kWidth, ConversionProblem::UnknownUnit, "公分"},
                     RejectCase{"1\u00A0cm\n", kWidth, ConversionProblem::UnknownUnit, "cm"},
+                    // Centimetres and metres are for the length only.
+                    RejectCase{"5cm", kThickness, ConversionProblem::UnknownUnit, "cm"},
+                    RejectCase{"1m", kWidth, ConversionProblem::UnknownUnit, "m"},
+                    RejectCase{"1米", kThickness, ConversionProblem::UnknownUnit, "米"},
+                    RejectCase{"10 min", kLength, ConversionProblem::TwoUnits, "in"},
+                    RejectCase{"10 mi", kLength, ConversionProblem::UnknownUnit, "mi"},
+                    RejectCase{"10 km", kLength, ConversionProblem::UnknownUnit, "km"},
                     // The dot after an abbreviation only, as "毫米." is not one either.
                     RejectCase{"10毫米。", kWidth, ConversionProblem::UnknownUnit, "毫米。"},
                     // The micro-inch of gold plating, "u\"", is no micrometre.
@@ -221,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"-h oz.", kWidth, ConversionProblem::OunceInWidth, "h oz."},
                     RejectCase{"ＨＯＺ", kWidth, ConversionProblem::OunceInWidth, "ＨＯＺ"},
                     RejectCase{"1盎司", kWidth, ConversionProblem::OunceInWidth, "盎司"},
-                    RejectCase{"-1oz", kWidth, ConversionProblem::OunceInWidth, "oz"}));
+                    RejectCase{"-1oz", kWidth, ConversionProblem::OunceInWidth, "oz"},
+                    RejectCase{"HOZ", kLength, ConversionProblem::OunceInWidth, "HOZ"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TwoUnits, RejectsAs,
@@ -229,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"10 mil mil", kWidth, ConversionProblem::TwoUnits, "mil"},
                     RejectCase{"1oz 35um", kThickness, ConversionProblem::TwoUnits, "35um"},
                     RejectCase{"1in\"", kWidth, ConversionProblem::TwoUnits, "\""},
-                    RejectCase{"10 mm 5", kWidth, ConversionProblem::TwoUnits, "5"}));
+                    RejectCase{"10 mm 5", kWidth, ConversionProblem::TwoUnits, "5"},
+                    RejectCase{"1m mm", kLength, ConversionProblem::TwoUnits, "mm"},
+                    RejectCase{"1cm ｍ", kLength, ConversionProblem::TwoUnits, "ｍ"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FractionWithoutOunce, RejectsAs,
@@ -253,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The units the help lists are the ones the reader takes, in the field they belong to: one
 // name in Latin letters and one in Chinese for each unit.
 TEST(NamedUnits, AreReadInTheirField) {
-    for (const Dimension dimension : {Dimension::Thickness, Dimension::TraceWidth}) {
+    for (const Dimension dimension :
+         {Dimension::Thickness, Dimension::TraceWidth, Dimension::Length}) {
         std::vector<SizeUnit> latin;
         std::vector<SizeUnit> chinese;
         for (const UnitName& name : NamedUnits(dimension)) {
@@ -266,9 +299,12 @@ TEST(NamedUnits, AreReadInTheirField) {
                 .push_back(name.unit);
         }
         std::vector<SizeUnit> expected = {SizeUnit::Mil, SizeUnit::Millimetre, SizeUnit::Micrometre,
-                                          SizeUnit::Inch, SizeUnit::Ounce};
-        if (dimension == Dimension::TraceWidth) {
-            expected.pop_back();
+                                          SizeUnit::Inch};
+        if (dimension == Dimension::Thickness) {
+            expected.push_back(SizeUnit::Ounce);
+        }
+        if (dimension == Dimension::Length) {
+            expected.insert(expected.end(), {SizeUnit::Centimetre, SizeUnit::Metre});
         }
         EXPECT_EQ(latin, expected);
         EXPECT_EQ(chinese, expected);
@@ -281,7 +317,8 @@ TEST(ReadSize, PlainNumberIsParseNumberInMil) {
                              "1e-400", "-0", " 7 \t", "0.1"}) {
         const auto parsed = ParseNumber(text);
         ASSERT_TRUE(parsed.has_value()) << text;
-        for (const Dimension dimension : {Dimension::Thickness, Dimension::TraceWidth}) {
+        for (const Dimension dimension :
+             {Dimension::Thickness, Dimension::TraceWidth, Dimension::Length}) {
             const SizeOutcome outcome = ReadSize(text, dimension);
             ASSERT_TRUE(std::holds_alternative<Size>(outcome)) << text;
             EXPECT_EQ(std::get<Size>(outcome).unit, SizeUnit::Mil) << text;

@@ -62,6 +62,17 @@ TEST(ReadDesignInputs, EmptyLengthMeansNone) {
     }
 }
 
+// A length takes what a width takes, and centimetres and metres too.
+TEST(ReadDesignInputs, LengthInAnyUnitOfLength) {
+    DesignTexts texts = Defaults();
+    for (const auto& [typed, mils] :
+         {std::pair{"2in", 2000.0}, std::pair{"50.8 mm", 2000.0}, std::pair{"5.08cm", 2000.0},
+          std::pair{"0.0508米", 2000.0}, std::pair{"1m", 39370.07874015748}}) {
+        texts.length = typed;
+        EXPECT_EQ(Read(Unknown::Width, texts).lengthMils, mils) << typed;
+    }
+}
+
 struct InputFailureCase {
     const char* name;
     DesignTexts texts;
@@ -97,8 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
             "ZeroThickness", {"1", "0oz", "", "10", "", "25"}, {NotPositive, Thickness}},
         InputFailureCase{"ZeroRise", {"1", "1oz", "", "0℃", "", "25"}, {NotPositive, Rise}},
         InputFailureCase{"RiseUnreadable",
-                         {"1", "1oz", "", "10K", "", "25"},
-                         {Unreadable, Rise, {ConversionProblem::UnknownUnit, "K"}}},
+                         {"1", "1oz", "", "10F", "", "25"},
+                         {Unreadable, Rise, {ConversionProblem::UnknownUnit, "F"}}},
+        InputFailureCase{"CommaInCurrent",
+                         {"1，5", "1oz", "", "10", "", "25"},
+                         {Unreadable, Current, {ConversionProblem::CommaInNumber, "1，5"}}},
+        InputFailureCase{"AmbientInKelvin",
+                         {"1", "1oz", "", "10K", "", "298Ｋ"},
+                         {Unreadable, Ambient, {ConversionProblem::KelvinTemperature, "Ｋ"}}},
+        // Written positive but rounding to nothing is too small, not zero or negative.
+        InputFailureCase{"TinyCurrent", {"1e-400", "1oz", "", "10", "", "25"}, {TooSmall, Current}},
+        InputFailureCase{
+            "TinyThickness", {"1", "+5e-400mm", "", "10", "", "25"}, {TooSmall, Thickness}},
+        InputFailureCase{"TinyRise", {"1", "1oz", "", "0.1e-399K", "", "25"}, {TooSmall, Rise}},
+        InputFailureCase{
+            "TinyLength", {"1", "1oz", "", "10", "１ｅ－４００ｍ", "25"}, {TooSmall, Length}},
+        InputFailureCase{
+            "NegativeTiny", {"-1e-400", "1oz", "", "10", "", "25"}, {NotPositive, Current}},
+        InputFailureCase{
+            "ZeroWithExponent", {"0e5", "1oz", "", "10", "", "25"}, {NotPositive, Current}},
+        InputFailureCase{
+            "ZeroPointZero", {"1", "0.000mm", "", "10", "", "25"}, {NotPositive, Thickness}},
         InputFailureCase{"LengthInOunces",
                          {"1", "1oz", "", "10", "1oz", "25"},
                          {Unreadable, Length, {ConversionProblem::OunceInWidth, "oz"}}},
@@ -209,6 +239,25 @@ TEST(ConductorFigures, WorkedByHand) {
     const auto at20 = FiguresOf({2, 10, kOunce, 10}, 10, 1000);
     ASSERT_TRUE(at20 && at20->resistance);
     EXPECT_NEAR(*at20->resistance, 0.04926, 1e-15);
+}
+
+// A conductor up to the board's limit is not flagged; one a hair hotter is, and its figures are
+// computed all the same.
+TEST(ConductorFigures, FlagsATraceHotterThanTheBoardTakes) {
+    struct Case {
+        double ambient;
+        double rise;
+        bool above;
+    };
+    for (const auto [ambient, rise, above] :
+         {Case{25, 10, false}, Case{30, 100, false}, Case{-20, 150, false},
+          Case{0, std::nextafter(130.0, 200.0), true}, Case{30, 100.001, true},
+          Case{131, 1, true}}) {
+        const auto figures = FiguresOf({2, 10, kOunce, rise}, ambient, 1000);
+        ASSERT_TRUE(figures && figures->resistance);
+        EXPECT_EQ(figures->temperature, ambient + rise);
+        EXPECT_EQ(figures->aboveBoardLimit, above) << ambient << " + " << rise;
+    }
 }
 
 TEST(ConductorFigures, NoLengthNoResistance) {

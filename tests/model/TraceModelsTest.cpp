@@ -152,6 +152,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Unknown::Rise,
                       {5, 200, 3 * kOunce, 0},
                       1.4592420490},
+        // Current, inner, 20 mil at 10 ℃, at exactly the fitted weights. 1 oz: 20^-1.10 =
+        // 0.0370567225, 1.3779527559^-1.52 = 0.6142763879; I^1.9 = 10 / (200 · both) =
+        // 2.1965403100, I = 1.5130829068 A. 2 oz = 2.7559055118 mil: 20^-1.15 = 0.0319018233,
+        // 2.7559055118^-1.52 = 0.2141895254; I² = 10 / (300 · both) = 4.8782607680,
+        // I = 2.2086785117 A.
+        ReferenceCase{"Ipc2152InnerOneOunce",
+                      TraceModel::Ipc2152,
+                      Layer::Inner,
+                      Unknown::Current,
+                      {0, 20, kOunce, 10},
+                      1.5130829068},
+        ReferenceCase{"Ipc2152InnerTwoOunces",
+                      TraceModel::Ipc2152,
+                      Layer::Inner,
+                      Unknown::Current,
+                      {0, 20, 2 * kOunce, 10},
+                      2.2086785117},
+        // Current, inner, 40 mil at 20 ℃, between fitted weights. The share of the way in
+        // ln T from the lighter weight to the heavier, s, moves ln K, a and b that far from
+        // the one's fit to the other's; then ln I = (ln 20 − ln K − b·ln 40 + 1.52·ln T) / a.
+        // 0.75 oz = 1.0334645669 mil: s = ln 1.5 / ln 2 = 0.5849625007 from ½ oz to 1 oz,
+        // ln K = ln 120 + s·ln(200/120) = 5.0863055771, a = 2 − 0.1·s = 1.9415037499,
+        // b = −1.10; ln I = 2.0172276548 / a, I = 2.8263968669 A.
+        ReferenceCase{"Ipc2152InnerThreeQuarterOunce",
+                      TraceModel::Ipc2152,
+                      Layer::Inner,
+                      Unknown::Current,
+                      {0, 40, 0.75 * kOunce, 20},
+                      2.8263968669},
+        // 1.5 oz = 2.0669291339 mil: s = 0.5849625007 from 1 oz to 2 oz, ln K = ln 200 +
+        // s·ln 1.5 = 5.5354992501, a = 1.9 + 0.1·s = 1.9584962501, b = −1.10 − 0.05·s =
+        // −1.1292481250; ln I = 2.7295105037 / a, I = 4.0296384430 A.
+        ReferenceCase{"Ipc2152InnerOneAndAHalfOunces",
+                      TraceModel::Ipc2152,
+                      Layer::Inner,
+                      Unknown::Current,
+                      {0, 40, 1.5 * kOunce, 20},
+                      4.0296384430},
+        // 2.5 oz = 3.4448818898 mil: s = ln(2.5/2) / ln 1.5 = 0.5503397132 from 2 oz to 3 oz,
+        // ln K = ln 300 + s·ln(262.5/300) = 5.6302948463, a = 2 − 0.1·s = 1.9449660287,
+        // b = −1.15; ln I = 3.4877210208 / a, I = 6.0086739369 A.
+        ReferenceCase{"Ipc2152InnerTwoAndAHalfOunces",
+                      TraceModel::Ipc2152,
+                      Layer::Inner,
+                      Unknown::Current,
+                      {0, 40, 2.5 * kOunce, 20},
+                      6.0086739369},
         // Rise, inner, 1 A in 10 × 1.44 mil: 14.4^0.75 = 7.3921686918;
         // ΔT = (1 / (0.024 · 7.3921686918))^(1/0.44) = 50.9162683111 ℃.
         ReferenceCase{"MainWindowRise",
@@ -162,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       50.9162683111}),
     [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
 
-// Solving one way and back comes home, for every model, layer and copper weight the inner
-// fit tells apart, over the whole range of currents and rises a board sees.
+// Solving one way and back comes home, for every model and layer, at the inner fit's weights,
+// between them and beyond them, over the whole range of currents and rises a board sees.
 struct Direction {
     TraceModel model;
     Layer layer;
@@ -173,7 +220,9 @@ class RoundTrip : public testing::TestWithParam<Direction> {};
 
 TEST_P(RoundTrip, WidthAndRiseGiveTheCurrentBack) {
     const auto [model, layer] = GetParam();
-    for (const double thickness : {kOunce / 2, kOunce, 1.44, 2 * kOunce, 3 * kOunce}) {
+    for (const double thickness :
+         {kOunce / 4, kOunce / 2, 0.75 * kOunce, kOunce, 1.44, 1.5 * kOunce, 2 * kOunce,
+          2.5 * kOunce, 3 * kOunce, 4 * kOunce}) {
         for (const double current : {0.01, 0.5, 3.0, 30.0, 1000.0}) {
             for (const double rise : {1.0, 10.0, 45.0, 100.0}) {
                 const double width =
@@ -191,14 +240,18 @@ TEST_P(RoundTrip, WidthAndRiseGiveTheCurrentBack) {
 
 TEST_P(RoundTrip, CurrentGivesTheWidthAndRiseBack) {
     const auto [model, layer] = GetParam();
-    for (const double width : {1.0, 10.0, 100.0, 400.0, 5000.0}) {
-        for (const double rise : {1.0, 10.0, 100.0}) {
-            const double current = Solved(model, layer, Unknown::Current, {0, width, kOunce, rise});
-            EXPECT_NEAR(Solved(model, layer, Unknown::Width, {current, 0, kOunce, rise}) / width, 1,
-                        1e-12);
-            const double riseBack =
-                Solved(model, layer, Unknown::Rise, {current, width, kOunce, 0});
-            EXPECT_NEAR(riseBack / rise, 1, 1e-12);
+    for (const double thickness : {kOunce, 1.5 * kOunce}) {
+        for (const double width : {1.0, 10.0, 100.0, 400.0, 5000.0}) {
+            for (const double rise : {1.0, 10.0, 100.0}) {
+                const double current =
+                    Solved(model, layer, Unknown::Current, {0, width, thickness, rise});
+                EXPECT_NEAR(Solved(model, layer, Unknown::Width, {current, 0, thickness, rise}) /
+                                width,
+                            1, 1e-12);
+                const double riseBack =
+                    Solved(model, layer, Unknown::Rise, {current, width, thickness, 0});
+                EXPECT_NEAR(riseBack / rise, 1, 1e-12);
+            }
         }
     }
 }
@@ -245,62 +298,130 @@ TEST(TraceModels, MainWindowFormulaHasTheMainWindowsCoefficients) {
                      outer / 2);
 }
 
-// The inner-layer IPC-2152 fit takes the coefficients of the nearest nominal weight; a
-// thickness on a midpoint takes the heavier one's. Each boundary is where the typed weight
-// lands, and across it the answer jumps.
-struct BoundaryCase {
-    const char* typed;
-    double lighterK, lighterA, lighterB;
-    double heavierK, heavierA, heavierB;
-};
-
-void PrintTo(const BoundaryCase& c, std::ostream* os) {
-    *os << c.typed;
-}
-
-class InnerWeightBoundary : public testing::TestWithParam<BoundaryCase> {};
-
-// I = (ΔT / (K·W^b·T^-1.52))^(1/a)
-double InnerCurrent(double k, double a, double b, double width, double thickness, double rise) {
+// One inner fit alone, in doubles: I = (ΔT / (K·W^b·T^-1.52))^(1/a).
+double FitCurrent(double k, double a, double b, double width, double thickness, double rise) {
     return std::pow(rise / (k * std::pow(width, b) * std::pow(thickness, -1.52)), 1 / a);
 }
 
-TEST_P(InnerWeightBoundary, TakesTheNearestWeightsCoefficients) {
-    const BoundaryCase& c = GetParam();
-    const double boundary = Mils(c.typed);
-    const double below = std::nextafter(boundary, 0.0);
-    constexpr double width = 40;
-    constexpr double rise = 20;
-    const double atBoundary =
-        Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current, {0, width, boundary, rise});
-    const double justBelow =
-        Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current, {0, width, below, rise});
-    EXPECT_NEAR(atBoundary /
-                    InnerCurrent(c.heavierK, c.heavierA, c.heavierB, width, boundary, rise),
-                1, 1e-12);
-    EXPECT_NEAR(justBelow / InnerCurrent(c.lighterK, c.lighterA, c.lighterB, width, below, rise), 1,
-                1e-12);
-    EXPECT_GT(std::fabs(atBoundary / justBelow - 1), 0.01);
-
-    // The outer fit has one set of coefficients for every weight: no jump.
-    const double outerAt =
-        Solved(TraceModel::Ipc2152, Layer::Outer, Unknown::Current, {0, width, boundary, rise});
-    const double outerBelow =
-        Solved(TraceModel::Ipc2152, Layer::Outer, Unknown::Current, {0, width, below, rise});
-    EXPECT_NEAR(outerAt / outerBelow, 1, 1e-12);
+// At a fitted weight the inner answer is that weight's fit, to the rounding of the two ways
+// of working it out.
+TEST(TraceModels, InnerFitAtTheFittedWeightsIsThatFit) {
+    const auto current = [](double thickness) {
+        return Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current, {0, 20, thickness, 10});
+    };
+    EXPECT_NEAR(current(kOunce / 2) / FitCurrent(120, 2, -1.10, 20, kOunce / 2, 10), 1, 1e-14);
+    EXPECT_NEAR(current(kOunce) / FitCurrent(200, 1.9, -1.10, 20, kOunce, 10), 1, 1e-14);
+    EXPECT_NEAR(current(2 * kOunce) / FitCurrent(300, 2, -1.15, 20, 2 * kOunce, 10), 1, 1e-14);
+    EXPECT_NEAR(current(3 * kOunce) / FitCurrent(262.5, 1.9, -1.15, 20, 3 * kOunce, 10), 1, 1e-14);
 }
 
-INSTANTIATE_TEST_SUITE_P(Midpoints, InnerWeightBoundary,
-                         testing::Values(BoundaryCase{"0.75oz", 120, 2, -1.10, 200, 1.9, -1.10},
-                                         BoundaryCase{"1.5oz", 200, 1.9, -1.10, 300, 2, -1.15},
-                                         BoundaryCase{"2.5oz", 300, 2, -1.15, 262.5, 1.9, -1.15}));
+// 20 mil at 10 ℃ on 1.378 and 2.756 mil, the 1 oz and 2 oz weights rounded to a thousandth
+// of a mil: what the 1 oz and 2 oz inner fits alone give there, and the outer fit. Those
+// thicknesses lie a hair above the fitted weights, a share of 4.9e-5 and 8.5e-5 of the way in
+// ln T to the next one, whose fit gives 14 % less and 12 % more there; interpolated, the inner
+// answers move by about that share of it, 1e-5 relative, so they agree to 2e-5. The outer fit
+// has no weights to interpolate between and agrees to the last digits.
+TEST(TraceModels, InnerFitBesideTheFittedWeightsAgreesWithThatFit) {
+    EXPECT_NEAR(FitCurrent(200, 1.9, -1.10, 20, 1.378, 10) / 1.513124408404138, 1, 1e-14);
+    EXPECT_NEAR(FitCurrent(300, 2, -1.15, 20, 2.756, 10) / 2.208736063285966, 1, 1e-14);
 
-TEST(TraceModels, BoundariesLieMidwayBetweenTheNominalWeights) {
-    const auto boundaries = InnerWeightBoundariesMils();
-    EXPECT_EQ(boundaries[0], Mils("0.75oz"));
-    EXPECT_EQ(boundaries[1], Mils("1.5oz"));
-    EXPECT_EQ(boundaries[2], Mils("2.5oz"));
+    const auto current = [](Layer layer, double thickness) {
+        return Solved(TraceModel::Ipc2152, layer, Unknown::Current, {0, 20, thickness, 10});
+    };
+    EXPECT_NEAR(current(Layer::Outer, 1.378) / 1.4164291025677085, 1, 1e-14);
+    EXPECT_NEAR(current(Layer::Inner, 1.378) / 1.513124408404138, 1, 2e-5);
+    EXPECT_NEAR(current(Layer::Inner, 2.756) / 2.208736063285966, 1, 2e-5);
 }
+
+// Across a fitted weight, and across the midpoints where the fit used to change, an inner
+// answer has no step: a thickness one double below or above gives the same answer to 1e-9.
+struct ContinuityCase {
+    double widthMils;
+    double rise;
+    double ounces;
+};
+
+void PrintTo(const ContinuityCase& c, std::ostream* os) {
+    *os << c.widthMils << " mil, " << c.rise << " ℃, " << c.ounces << " oz";
+}
+
+class InnerContinuity : public testing::TestWithParam<ContinuityCase> {};
+
+TEST_P(InnerContinuity, NoStepAcrossTheThickness) {
+    const auto [widthMils, rise, ounces] = GetParam();
+    const double thickness = ounces * kOunce;
+    for (const double beside : {std::nextafter(thickness, 0.0), std::nextafter(thickness, 10.0)}) {
+        const double current = Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current,
+                                      {0, widthMils, thickness, rise});
+        const double currentBeside = Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current,
+                                            {0, widthMils, beside, rise});
+        EXPECT_NEAR(currentBeside / current, 1, 1e-9);
+        const double heat =
+            Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Rise, {3, widthMils, thickness, 0});
+        const double heatBeside =
+            Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Rise, {3, widthMils, beside, 0});
+        EXPECT_NEAR(heatBeside / heat, 1, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, InnerContinuity,
+                         testing::Values(ContinuityCase{40, 20, 0.5}, ContinuityCase{40, 20, 0.75},
+                                         ContinuityCase{40, 20, 1}, ContinuityCase{40, 20, 1.5},
+                                         ContinuityCase{40, 20, 2}, ContinuityCase{40, 20, 2.5},
+                                         ContinuityCase{40, 20, 3}, ContinuityCase{5, 1, 1},
+                                         ContinuityCase{1000, 100, 2},
+                                         ContinuityCase{1000, 1, 0.75},
+                                         ContinuityCase{5, 100, 2.5}));
+
+// More copper never carries less, from well below the fitted weights to well above them.
+TEST(TraceModels, InnerCurrentNeverFallsAsTheCopperThickens) {
+    constexpr int kSteps = 400;
+    for (const double width : {1.0, 3.0, 10.0, 40.0, 100.0, 400.0, 1000.0}) {
+        for (const double rise : {1.0, 3.0, 10.0, 30.0, 100.0}) {
+            double previous = 0;
+            for (int step = 0; step <= kSteps; ++step) {
+                // 0.25 oz to 4 oz in equal steps of ln T.
+                const double thickness = kOunce / 4 * std::pow(16.0, double(step) / kSteps);
+                const double current = Solved(TraceModel::Ipc2152, Layer::Inner, Unknown::Current,
+                                              {0, width, thickness, rise});
+                EXPECT_GT(current, previous)
+                    << width << " mil, " << rise << " ℃, " << thickness / kOunce << " oz";
+                previous = current;
+            }
+        }
+    }
+}
+
+struct SpanCase {
+    const char* typed;
+    std::optional<InnerFitSpan> span;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* os) {
+    *os << c.typed;
+}
+
+class InnerFitSpans : public testing::TestWithParam<SpanCase> {};
+
+TEST_P(InnerFitSpans, NameTheFittedWeightsAround) {
+    const SpanCase& c = GetParam();
+    const auto span = InnerFitSpanOf(Mils(c.typed));
+    ASSERT_EQ(span.has_value(), c.span.has_value());
+    if (span) {
+        EXPECT_EQ(span->lowerOunces, c.span->lowerOunces);
+        EXPECT_EQ(span->upperOunces, c.span->upperOunces);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InnerFitSpans,
+    testing::Values(SpanCase{"0.4999oz", std::nullopt}, SpanCase{"1/2oz", InnerFitSpan{0.5, 0.5}},
+                    SpanCase{"0.5001oz", InnerFitSpan{0.5, 1}},
+                    SpanCase{"0.75oz", InnerFitSpan{0.5, 1}}, SpanCase{"1oz", InnerFitSpan{1, 1}},
+                    SpanCase{"1.44", InnerFitSpan{1, 2}}, SpanCase{"1.378", InnerFitSpan{1, 2}},
+                    SpanCase{"2oz", InnerFitSpan{2, 2}}, SpanCase{"2.5oz", InnerFitSpan{2, 3}},
+                    SpanCase{"3oz", InnerFitSpan{3, 3}}, SpanCase{"3.0001oz", std::nullopt},
+                    SpanCase{"100", std::nullopt}));
 
 // A quantity that is no positive finite number gives no answer, and neither does an answer
 // beyond the doubles; the unknown's own field is never looked at.
