@@ -39,15 +39,17 @@ QString UnreadableText(DesignField field, const ConversionError& error) {
                QStringLiteral("\n可以直接填安培数，例如 3；也可以带单位：A、mA，或 安、毫安，"
                               "例如 3A、500mA。");
     case DesignField::Length:
-        return WhatWasNotUnderstood(FieldName(field), error) +
-               QStringLiteral("\n可以直接填 mil 数值，例如 1000；也可以带单位：mil、mm、um、in，"
-                              "或 密耳、毫米、微米、英寸。不填则不计算电阻、压降和功耗。");
+        return ConversionExplanation(Dimension::Length, error) +
+               QStringLiteral("不填则不计算电阻、压降和功耗。");
     case DesignField::Rise:
+        return WhatWasNotUnderstood(FieldName(field), error) +
+               QStringLiteral("\n可以直接填摄氏度数，例如 10；也可以带单位：℃、°C、C、度、摄氏度，"
+                              "或开尔文 K（温差 1 K 等于 1 ℃）。");
     case DesignField::Ambient:
         break;
     }
     return WhatWasNotUnderstood(FieldName(field), error) +
-           QStringLiteral("\n可以直接填摄氏度数，例如 10；也可以带单位：℃、°C 或 度。");
+           QStringLiteral("\n可以直接填摄氏度数，例如 25；也可以带单位：℃、°C、C、度、摄氏度。");
 }
 
 } // namespace
@@ -60,6 +62,10 @@ Message DesignFailureMessage(const DesignFailure& failure, Unknown unknown) {
         break;
     case DesignProblem::NotPositive:
         text = QStringLiteral("%1必须是正数，请输入大于 0 的值。").arg(FieldName(failure.field));
+        break;
+    case DesignProblem::TooSmall:
+        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。")
+                   .arg(FieldName(failure.field));
         break;
     case DesignProblem::TooCold:
         text = QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")

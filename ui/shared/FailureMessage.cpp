@@ -10,7 +10,28 @@ Dimension DimensionOf(CalcStep step) {
 }
 
 QString FieldName(Dimension dimension) {
-    return dimension == Dimension::Thickness ? QStringLiteral("铜厚") : QStringLiteral("线宽");
+    switch (dimension) {
+    case Dimension::Thickness:
+        return QStringLiteral("铜厚");
+    case Dimension::Length:
+        return QStringLiteral("长度");
+    case Dimension::TraceWidth:
+        break;
+    }
+    return QStringLiteral("线宽");
+}
+
+// A number a field takes alone, in mil.
+QString ExampleMils(Dimension dimension) {
+    switch (dimension) {
+    case Dimension::Thickness:
+        return QStringLiteral("1.44");
+    case Dimension::Length:
+        return QStringLiteral("1000");
+    case Dimension::TraceWidth:
+        break;
+    }
+    return QStringLiteral("10");
 }
 
 // A control character that came with a paste is shown, never passed on to the message:
@@ -66,6 +87,10 @@ QString WhatWasNotUnderstood(const QString& field, const ConversionError& error)
             .arg(field, unread);
     case ConversionProblem::OutOfRange:
         return QStringLiteral("%1的数值“%2”超出了可计算的范围。").arg(field, unread);
+    case ConversionProblem::KelvinTemperature:
+        return QStringLiteral("%1的单位“%2”无法识别：温度请用摄氏度（℃），例如 25 或 25℃；"
+                              "开尔文只用于温升。")
+            .arg(field, unread);
     case ConversionProblem::NotANumber:
     case ConversionProblem::None:
         break;
@@ -88,8 +113,7 @@ QString AcceptedUnits(Dimension dimension) {
     }
     const bool thickness = dimension == Dimension::Thickness;
     return QStringLiteral("可以直接填 mil 数值，例如 %1；也可以带单位：%2%3，或 %4。")
-        .arg(thickness ? QStringLiteral("1.44") : QStringLiteral("10"),
-             latin.join(QStringLiteral("、")),
+        .arg(ExampleMils(dimension), latin.join(QStringLiteral("、")),
              thickness ? QStringLiteral("（半盎司可写 1/2oz 或 HOZ）") : QString(),
              chinese.join(QStringLiteral("、")));
 }

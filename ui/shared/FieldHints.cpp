@@ -28,6 +28,10 @@ QString Symbol(SizeUnit unit) {
         return QStringLiteral("in");
     case SizeUnit::Ounce:
         return QStringLiteral("oz");
+    case SizeUnit::Centimetre:
+        return QStringLiteral("cm");
+    case SizeUnit::Metre:
+        return QStringLiteral("m");
     case SizeUnit::Mil:
         break;
     }

@@ -261,8 +261,8 @@ private slots:
                                         << "1kg"
                                         << "铜厚的单位“kg”无法识别。";
         QTest::newRow("rise unit") << "rise"
-                                   << "10K"
-                                   << "温升的单位“K”无法识别。";
+                                   << "10F"
+                                   << "温升的单位“F”无法识别。";
         QTest::newRow("negative rise") << "rise"
                                        << "-5"
                                        << "温升必须是正数，请输入大于 0 的值。";

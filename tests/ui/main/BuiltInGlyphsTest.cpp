@@ -99,8 +99,9 @@ QStringList DesignFailureTexts() {
     using enum ConversionProblem;
     QStringList texts;
     for (const Unknown unknown : {Unknown::Width, Unknown::Current, Unknown::Rise}) {
-        for (const DesignProblem problem : {DesignProblem::Unreadable, DesignProblem::NotPositive,
-                                            DesignProblem::TooCold, DesignProblem::OutOfReach}) {
+        for (const DesignProblem problem :
+             {DesignProblem::Unreadable, DesignProblem::NotPositive, DesignProblem::TooSmall,
+              DesignProblem::TooCold, DesignProblem::OutOfReach}) {
             for (int field = int(DesignField::Current); field <= int(DesignField::Ambient);
                  ++field) {
                 for (const ConversionProblem conversion :

@@ -765,8 +765,9 @@ private slots:
 
     // Worked by hand from the published fits, for 1.44 mil copper and a 10 mil trace:
     // IPC-2221 I = k·ΔT^0.44·(W·T)^0.725; IPC-2152 I = (ΔT / (K·W^b·T^c))^(1/a), outer
-    // K = 215.3, a = 2, b = −1.15, c = −1; inner (1.44 mil is nearest 1 oz) K = 200, a = 1.9,
-    // b = −1.10, c = −1.52.
+    // K = 215.3, a = 2, b = −1.15, c = −1; inner, 1.44 mil lying s = ln(1.44 / 1.37795) / ln 2
+    // = 0.06354 of the way from the 1 oz fit (K = 200, a = 1.9, b = −1.10, c = −1.52) to the
+    // 2 oz one (300, 2, −1.15, −1.52): ln K = 5.32408, a = 1.906354, b = −1.103177.
     void resultTooltipComparesTheOtherModels_data() {
         QTest::addColumn<QString>("layer");
         QTest::addColumn<QString>("rise");
@@ -777,7 +778,7 @@ private slots:
             << "同样输入下，IPC-2221：0.9142 A；IPC-2152：0.9720 A（外层）";
         QTest::newRow("inner, 10 ℃") << "Option1"
                                      << "Option4"
-                                     << "同样输入下，IPC-2221：0.4571 A；IPC-2152：1.049 A（内层）";
+                                     << "同样输入下，IPC-2221：0.4571 A；IPC-2152：1.039 A（内层）";
         QTest::newRow("outer, 20 ℃") << "Option2"
                                      << "Option3"
                                      << "同样输入下，IPC-2221：1.240 A；IPC-2152：1.375 A（外层）";
