@@ -27,6 +27,7 @@ struct Caption {
     QString text;
     QRectF room;
     Qt::Alignment alignment;
+    bool wraps = false; // broken into lines to fit the room's width
 };
 
 // A line edit keeps this many pixels clear between its contents rectangle and its text.
@@ -35,7 +36,7 @@ constexpr int kLineEditTextMargin = 2;
 std::optional<Caption> CaptionOf(const QWidget& control) {
     const QStyle& style = *control.style();
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return Caption{label->text(), label->contentsRect(), label->alignment()};
+        return Caption{label->text(), label->contentsRect(), label->alignment(), label->wordWrap()};
     }
     if (const auto* option = qobject_cast<const QRadioButton*>(&control)) {
         // Beside the indicator and the style's spacing after it.
@@ -113,9 +114,14 @@ QRectF InWindow(const QWidget& widget, const QRectF& rect) {
 }
 
 // Where the caption lands in the control: across, the whole line as the control lays it out;
-// down, only its glyphs, as the line's spacing above and below them is blank.
+// down, only its glyphs, as the line's spacing above and below them is blank. A caption that
+// wraps takes its lines whole.
 QRectF WhereDrawn(const QWidget& control, const Caption& caption) {
     const QFontMetricsF metrics(control.font());
+    if (caption.wraps) {
+        return metrics.boundingRect(caption.room, int(caption.alignment) | Qt::TextWordWrap,
+                                    caption.text);
+    }
     const QRectF line = metrics.boundingRect(caption.room, int(caption.alignment), caption.text);
     const QRectF glyphs = metrics.tightBoundingRect(caption.text);
     const qreal baseline = line.top() + metrics.ascent();

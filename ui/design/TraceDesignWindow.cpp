@@ -2,50 +2,56 @@
 
 #include "DesignMessage.h"
 #include "FieldHints.h"
+#include "OptionGroupKeys.h"
+#include "QuantityText.h"
+#include "ResultField.h"
 #include "ResultTexts.h"
+#include "SizeText.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QToolButton>
+
+#include <variant>
 
 namespace tracecurrent {
 namespace {
 
-constexpr QSize kClientSize{600, 490};
-// Out-of-range answers are drawn on amber, as a caution.
-const QColor kOutOfRangeBackground(255, 224, 160);
+const QString kComputeCaption = QStringLiteral("计算");
+const QString kSettingsGroup = QStringLiteral("TraceDesignWindow");
 
-template <typename Widget>
-Widget* Place(QWidget* container, const QString& name, const QRect& geometry, const QString& text) {
-    auto* widget = new Widget(text, container);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
+constexpr std::array kUnknowns = {Unknown::Width, Unknown::Current, Unknown::Rise};
+// How what is solved for is remembered.
+const std::array<QString, 3> kUnknownKeys = {QStringLiteral("width"), QStringLiteral("current"),
+                                             QStringLiteral("rise")};
 
-QLabel* PlaceLabel(QWidget* container, const QString& name, const QRect& geometry,
-                   const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = Place<QLabel>(container, name, geometry, text);
-    label->setAlignment(alignment);
+QLabel* Label(const QString& text, const QString& name = {}) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
     return label;
 }
 
 // A field that shows a result: selectable and copyable, read by screen readers under its
 // name with its text as the value.
-QLineEdit* PlaceResult(QWidget* container, const QString& name, const QRect& geometry) {
-    auto* field = Place<QLineEdit>(container, name, geometry, QString());
+QLineEdit* ResultCell(const QString& name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
     field->setReadOnly(true);
     field->setAccessibleName(name);
     return field;
 }
-
-constexpr std::array kUnknowns = {Unknown::Width, Unknown::Current, Unknown::Rise};
 
 QString GridTitle(Unknown unknown) {
     switch (unknown) {
@@ -59,30 +65,72 @@ QString GridTitle(Unknown unknown) {
     return QStringLiteral("结果：线宽（mil / mm）");
 }
 
+// Whether a remembered text still reads in its field.
+bool Reads(const QString& key, const QString& text) {
+    const std::string typed = text.toStdString();
+    const auto reads = [](const auto& outcome) {
+        return !std::holds_alternative<ConversionError>(outcome);
+    };
+    if (key == QLatin1String("current")) {
+        return reads(ReadCurrent(typed));
+    }
+    if (key == QLatin1String("thickness")) {
+        return reads(ReadSize(typed, Dimension::Thickness));
+    }
+    if (key == QLatin1String("width")) {
+        return reads(ReadSize(typed, Dimension::TraceWidth));
+    }
+    if (key == QLatin1String("rise")) {
+        return reads(ReadRise(typed));
+    }
+    if (key == QLatin1String("length")) {
+        return text.trimmed().isEmpty() || reads(ReadSize(typed, Dimension::Length));
+    }
+    return reads(ReadAmbient(typed));
+}
+
 } // namespace
 
 TraceDesignWindow::TraceDesignWindow() {
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
-    setFixedSize(kClientSize);
-    createInputs();
-    createSolveOptions();
-    createGrid();
-    createDetails();
-    PlaceLabel(this, QStringLiteral("resistanceNote"), {8, 440, 584, 20},
-               QStringLiteral("电阻按各自的导体温度（环境温度 + 温升）计算：ρ(20 ℃) = "
-                              "0.017241 Ω·mm²/m，α = 0.00393 /K。"));
-    PlaceLabel(this, QStringLiteral("rangeNote"), {8, 462, 584, 20},
-               QStringLiteral("* 超出该模型的拟合范围，悬停查看原因；不填长度则不计算电阻、"
-                              "压降和功耗。"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createInputs());
+    layout->addWidget(createCommands());
+    layout->addWidget(createGrid());
+    layout->addWidget(createRecommendation());
+    layout->addWidget(createDetails());
+    auto* resistanceNote = Label(QStringLiteral("电阻按各自的导体温度（环境温度 + 温升）计算："
+                                                "ρ(20 ℃) = 0.017241 Ω·mm²/m，α = 0.00393 /K。"),
+                                 QStringLiteral("resistanceNote"));
+    auto* rangeNote = Label(QStringLiteral("* 超出该模型的拟合范围，或导体温度超过板材的常见上限，"
+                                           "悬停查看原因；不填长度则不计算电阻、压降和功耗。"),
+                            QStringLiteral("rangeNote"));
+    for (QLabel* note : {resistanceNote, rangeNote}) {
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+    // The window is as large as its contents at the font and scale in use, and stays so.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Esc closes the window; its inputs stay, for the next time it is opened.
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     orderTabs();
+    // What was remembered is shown computed; should it no longer compute, the window opens on
+    // its defaults instead of with a failure.
+    restoreInputs();
     enableInputs();
-    compute();
+    if (!solve(false)) {
+        restoreDefaults();
+        enableInputs();
+        solve(false);
+    }
 }
 
-void TraceDesignWindow::createInputs() {
-    auto* frame = Place<QGroupBox>(this, QStringLiteral("inputs"), {8, 8, 584, 121},
-                                   QStringLiteral("已知条件"));
+QWidget* TraceDesignWindow::createInputs() {
+    auto* frame = new QGroupBox(QStringLiteral("已知条件"));
+    frame->setObjectName(QStringLiteral("inputs"));
+    auto* grid = new QGridLayout(frame);
     struct Input {
         QLineEdit** field;
         const char* name;
@@ -90,43 +138,46 @@ void TraceDesignWindow::createInputs() {
         QString unit;
         QString text;
         QString accessibleName;
-        int column;
-        int row;
+        QString hint;
     };
     const Input inputs[] = {
         {&current_, "current", QStringLiteral("电流："), QStringLiteral("A"), QStringLiteral("1"),
-         QStringLiteral("电流（A）"), 0, 0},
+         QStringLiteral("电流（A）"),
+         QStringLiteral("要通过的电流，单位 A；也可带单位，例如 3A、500mA、0.5 A")},
         {&thickness_, "thickness", QStringLiteral("铜厚："), QStringLiteral("mil"),
-         QStringLiteral("1oz"), QStringLiteral("铜厚（mil）"), 1, 0},
+         QStringLiteral("1oz"), QStringLiteral("铜厚（mil）"), QString()},
         {&width_, "width", QStringLiteral("线宽："), QStringLiteral("mil"), QStringLiteral("10"),
-         QStringLiteral("线宽（mil）"), 0, 1},
+         QStringLiteral("线宽（mil）"), QString()},
         {&rise_, "rise", QStringLiteral("温升："), QStringLiteral("℃"), QStringLiteral("10"),
-         QStringLiteral("温升（℃）"), 1, 1},
+         QStringLiteral("温升（℃）"),
+         QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10°C、10C；也可写开尔文，例如 10K")},
         {&length_, "length", QStringLiteral("长度："), QStringLiteral("mil"), QString(),
-         QStringLiteral("长度（mil，可不填）"), 0, 2},
+         QStringLiteral("长度（mil，可不填）"),
+         QStringLiteral("走线长度，单位同线宽（mil、mm、um、in），也可用 cm、m；"
+                        "不填则不计算电阻、压降和功耗")},
         {&ambient_, "ambient", QStringLiteral("环境温度："), QStringLiteral("℃"),
-         QStringLiteral("25"), QStringLiteral("环境温度（℃）"), 1, 2},
+         QStringLiteral("25"), QStringLiteral("环境温度（℃）"),
+         QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升")},
     };
+    int index = 0;
     for (const Input& input : inputs) {
-        const int left = input.column == 0 ? 16 : 300;
-        const int labelWidth = input.column == 0 ? 64 : 76;
-        const int top = 24 + 32 * input.row;
+        const int row = index / 2;
+        const int column = 3 * (index % 2);
+        ++index;
         const QString name = QLatin1String(input.name);
-        PlaceLabel(frame, name + QStringLiteral("Label"), {left, top + 4, labelWidth, 17},
-                   input.caption);
-        auto* field = Place<QLineEdit>(frame, name, {left + labelWidth, top, 120, 25}, input.text);
+        grid->addWidget(Label(input.caption, name + QStringLiteral("Label")), row, column);
+        auto* field = new QLineEdit(input.text);
+        field->setObjectName(name);
         field->setAccessibleName(input.accessibleName);
-        PlaceLabel(frame, name + QStringLiteral("Unit"), {left + labelWidth + 126, top + 4, 40, 17},
-                   input.unit);
+        field->setToolTip(input.hint);
+        grid->addWidget(field, row, column + 1);
+        grid->addWidget(Label(input.unit, name + QStringLiteral("Unit")), row, column + 2);
         connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
+        connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
+        defaults_.insert(field, input.text);
         *input.field = field;
     }
-
-    current_->setToolTip(QStringLiteral("要通过的电流，单位 A；也可带单位，例如 3A、500mA、0.5 A"));
-    rise_->setToolTip(QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10°C"));
-    length_->setToolTip(
-        QStringLiteral("走线长度，单位同线宽（mil、mm、um、in）；不填则不计算电阻、压降和功耗"));
-    ambient_->setToolTip(QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升"));
+    grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
     // The copper and width fields restate what is typed, as the main window's do.
     auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
         field->setToolTip(hint(field->text()));
@@ -135,49 +186,79 @@ void TraceDesignWindow::createInputs() {
     };
     keepHint(thickness_, ThicknessHint);
     keepHint(width_, WidthHint);
+    return frame;
 }
 
-void TraceDesignWindow::createSolveOptions() {
-    auto* frame = Place<QGroupBox>(this, QStringLiteral("solveFor"), {8, 136, 280, 49},
-                                   QStringLiteral("求解"));
+QWidget* TraceDesignWindow::createCommands() {
+    auto* commands = new QWidget;
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QStringLiteral("求解"));
+    frame->setObjectName(QStringLiteral("solveFor"));
+    auto* options = new QHBoxLayout(frame);
     const QString captions[] = {QStringLiteral("求线宽"), QStringLiteral("求电流"),
                                 QStringLiteral("求温升")};
     for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        auto* option =
-            Place<QRadioButton>(frame, captions[i], {16 + 88 * int(i), 20, 80, 21}, captions[i]);
+        auto* option = new QRadioButton(captions[i]);
+        option->setObjectName(captions[i]);
         option->setToolTip(QStringLiteral("由其余已知条件求%1").arg(QuantityName(kUnknowns.at(i))));
         option->setChecked(i == 0);
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
+            if (checked && !restoring_) {
                 enableInputs();
                 compute();
             }
         });
+        options->addWidget(option);
         solveOptions_.at(i) = option;
     }
+    new OptionGroupKeys(QList<QRadioButton*>(solveOptions_.begin(), solveOptions_.end()));
+    row->addWidget(frame);
+    row->addStretch();
 
-    computeButton_ = Place<QPushButton>(this, QStringLiteral("compute"), {392, 148, 96, 25},
-                                        QStringLiteral("计算"));
-    computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
+    const auto button = [row](const QString& caption, const char* name, const QString& hint) {
+        auto* pushButton = new QPushButton(caption);
+        pushButton->setObjectName(QLatin1String(name));
+        pushButton->setToolTip(hint);
+        row->addWidget(pushButton, 0, Qt::AlignBottom);
+        return pushButton;
+    };
+    computeButton_ = button(kComputeCaption, "compute",
+                            QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
+    copyButton_ = button(QStringLiteral("复制结果"), "copyResults",
+                         QStringLiteral("把输入、结果、导体参数和推荐以制表符分隔复制到剪贴板，"
+                                        "可粘贴到电子表格（Ctrl+C）"));
+    takeButton_ = button(QStringLiteral("带入主窗口"), "takeMainWindow",
+                         QStringLiteral("取主窗口的铜厚、线宽和温升，标出其所选的层，并求电流；"
+                                        "主窗口中空着或无法识别的不带入"));
+    takeButton_->setEnabled(false);
     connect(computeButton_, &QPushButton::clicked, this, &TraceDesignWindow::compute);
-    copyButton_ = Place<QPushButton>(this, QStringLiteral("copyResults"), {496, 148, 96, 25},
-                                     QStringLiteral("复制结果"));
-    copyButton_->setToolTip(
-        QStringLiteral("把输入和结果表以制表符分隔复制到剪贴板，可粘贴到电子表格（Ctrl+C）"));
     connect(copyButton_, &QPushButton::clicked, this, &TraceDesignWindow::copyResults);
+    connect(takeButton_, &QPushButton::clicked, this, [this] {
+        if (mainWindowSource_) {
+            takeMainWindowInputs(mainWindowSource_());
+        }
+    });
+    return commands;
 }
 
-void TraceDesignWindow::createGrid() {
-    grid_ = Place<QGroupBox>(this, QStringLiteral("results"), {8, 192, 584, 137}, QString());
+QWidget* TraceDesignWindow::createGrid() {
+    grid_ = new QGroupBox;
+    grid_->setObjectName(QStringLiteral("results"));
+    auto* grid = new QGridLayout(grid_);
+    const int cellWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("9999 mil / 99.99 mm *")) + 24;
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const QString name = LayerName(kTraceLayers.at(layer));
-        PlaceLabel(grid_, name, {152 + 212 * int(layer), 22, 204, 17}, name, Qt::AlignCenter);
+        QLabel* heading = Label(name, name);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, 1 + int(layer));
+        layerHeadings_.at(layer) = heading;
     }
     for (std::size_t row = 0; row < kTraceModels.size(); ++row) {
         const TraceModel model = kTraceModels.at(row);
-        const int top = 40 + 32 * int(row);
-        auto* option =
-            Place<QRadioButton>(grid_, ModelName(model), {16, top + 2, 128, 21}, ModelName(model));
+        auto* option = new QRadioButton(ModelName(model));
+        option->setObjectName(ModelName(model));
         option->setToolTip(QStringLiteral("在下方列出 %1 的导体参数").arg(ModelName(model)));
         option->setChecked(model == TraceModel::Ipc2152); // the current standard
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
@@ -185,42 +266,73 @@ void TraceDesignWindow::createGrid() {
                 showDetails();
             }
         });
+        grid->addWidget(option, 1 + int(row), 0);
         modelRows_.at(row) = option;
         for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
-            auto* cell = PlaceResult(
-                grid_, ModelName(model) + QLatin1Char(' ') + LayerName(kTraceLayers.at(layer)),
-                {152 + 212 * int(layer), top, 204, 25});
+            auto* cell =
+                ResultCell(ModelName(model) + QLatin1Char(' ') + LayerName(kTraceLayers.at(layer)));
+            cell->setMinimumWidth(cellWidth);
             cell->installEventFilter(this);
+            grid->addWidget(cell, 1 + int(row), 1 + int(layer));
             cells_.at(row).at(layer) = cell;
         }
     }
+    new OptionGroupKeys(QList<QRadioButton*>(modelRows_.begin(), modelRows_.end()));
+    return grid_;
 }
 
-void TraceDesignWindow::createDetails() {
-    details_ = Place<QGroupBox>(this, QStringLiteral("details"), {8, 336, 584, 97}, QString());
+QWidget* TraceDesignWindow::createRecommendation() {
+    auto* frame = new QGroupBox(QStringLiteral("推荐"));
+    frame->setObjectName(QStringLiteral("recommendationFrame"));
+    auto* row = new QHBoxLayout(frame);
+    recommendation_ = Label(QString(), QStringLiteral("推荐"));
+    recommendation_->setAccessibleName(QStringLiteral("推荐"));
+    recommendation_->setWordWrap(true);
+    recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(recommendation_, 1);
+    auto* explain = new QToolButton;
+    explain->setObjectName(QStringLiteral("modelsExplained"));
+    explain->setText(QStringLiteral("?"));
+    explain->setAccessibleName(QStringLiteral("三种模型的前提"));
+    explain->setToolTip(ModelsExplained());
+    connect(explain, &QToolButton::clicked, this, [this] {
+        presenter_(this,
+                   {QStringLiteral("三种模型的前提"), ModelsExplained(), QMessageBox::Information});
+    });
+    row->addWidget(explain, 0, Qt::AlignTop);
+    return frame;
+}
+
+QWidget* TraceDesignWindow::createDetails() {
+    details_ = new QGroupBox;
+    details_->setObjectName(QStringLiteral("details"));
+    auto* grid = new QGridLayout(details_);
     const QString headings[] = {QStringLiteral("导体温度"), QStringLiteral("电阻"),
                                 QStringLiteral("压降"), QStringLiteral("功耗"),
                                 QStringLiteral("电流密度")};
+    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("999.9 A/mm² *")) + 8;
     for (std::size_t column = 0; column < std::size(headings); ++column) {
-        PlaceLabel(details_, headings[column] + QStringLiteral("Heading"),
-                   {72 + 102 * int(column), 22, 98, 17}, headings[column], Qt::AlignCenter);
+        QLabel* heading = Label(headings[column], headings[column] + QStringLiteral("Heading"));
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, 1 + int(column));
     }
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const QString layerName = LayerName(kTraceLayers.at(layer));
-        const int top = 42 + 26 * int(layer);
-        PlaceLabel(details_, layerName + QStringLiteral("Label"), {16, top + 2, 48, 17}, layerName);
+        grid->addWidget(Label(layerName, layerName + QStringLiteral("Label")), 1 + int(layer), 0);
         for (std::size_t column = 0; column < std::size(headings); ++column) {
-            auto* figure = PlaceResult(details_, layerName + QLatin1Char(' ') + headings[column],
-                                       {72 + 102 * int(column), top, 98, 21});
+            auto* figure = ResultCell(layerName + QLatin1Char(' ') + headings[column]);
             figure->setFrame(false);
             figure->setAlignment(Qt::AlignCenter);
+            figure->setMinimumWidth(figureWidth);
             // Reachable by mouse and screen reader, but kept out of the Tab chain: the grid
             // above is what the keyboard visits.
             figure->setFocusPolicy(Qt::ClickFocus);
             figure->installEventFilter(this);
+            grid->addWidget(figure, 1 + int(layer), 1 + int(column));
             figures_.at(layer).at(column) = figure;
         }
     }
+    return details_;
 }
 
 void TraceDesignWindow::orderTabs() {
@@ -228,7 +340,7 @@ void TraceDesignWindow::orderTabs() {
     for (QRadioButton* option : solveOptions_) {
         order << option;
     }
-    order << computeButton_ << copyButton_;
+    order << computeButton_ << copyButton_ << takeButton_;
     // Each group of options is one stop, its arrow keys choose within it.
     for (QRadioButton* row : modelRows_) {
         order << row;
@@ -243,6 +355,11 @@ void TraceDesignWindow::orderTabs() {
         field->installEventFilter(this);
     }
     current_->setFocus();
+}
+
+void TraceDesignWindow::setMainWindowSource(std::function<MainWindowInputs()> source) {
+    mainWindowSource_ = std::move(source);
+    takeButton_->setEnabled(static_cast<bool>(mainWindowSource_));
 }
 
 Unknown TraceDesignWindow::chosenUnknown() const {
@@ -263,31 +380,90 @@ TraceModel TraceDesignWindow::selectedModel() const {
     return TraceModel::Ipc2152;
 }
 
-// The field of the quantity being solved for is no input.
+QLineEdit* TraceDesignWindow::fieldOf(Unknown unknown) const {
+    switch (unknown) {
+    case Unknown::Current:
+        return current_;
+    case Unknown::Rise:
+        return rise_;
+    case Unknown::Width:
+        break;
+    }
+    return width_;
+}
+
+// The field of the quantity being solved for is no input, and shows no value that could be
+// taken for the answer; what was typed in it comes back when it is an input again.
 void TraceDesignWindow::enableInputs() {
     const Unknown unknown = chosenUnknown();
-    current_->setEnabled(unknown != Unknown::Current);
-    width_->setEnabled(unknown != Unknown::Width);
-    rise_->setEnabled(unknown != Unknown::Rise);
+    for (const Unknown quantity : kUnknowns) {
+        QLineEdit* field = fieldOf(quantity);
+        const bool solved = quantity == unknown;
+        if (solved == !field->isEnabled()) {
+            continue;
+        }
+        field->setEnabled(!solved);
+        if (solved) {
+            heldTexts_.insert(field, field->text());
+            field->clear();
+            field->setPlaceholderText(QStringLiteral("见下方结果"));
+        } else {
+            field->setText(heldTexts_.take(field));
+            field->setPlaceholderText(QString());
+        }
+    }
+}
+
+DesignTexts TraceDesignWindow::typedTexts() const {
+    return {current_->text().toStdString(), thickness_->text().toStdString(),
+            width_->text().toStdString(),   rise_->text().toStdString(),
+            length_->text().toStdString(),  ambient_->text().toStdString()};
 }
 
 void TraceDesignWindow::compute() {
+    solve(true);
+}
+
+bool TraceDesignWindow::solve(bool tellFailure) {
     const Unknown unknown = chosenUnknown();
-    const DesignTexts texts{current_->text().toStdString(), thickness_->text().toStdString(),
-                            width_->text().toStdString(),   rise_->text().toStdString(),
-                            length_->text().toStdString(),  ambient_->text().toStdString()};
-    const auto inputs = ReadDesignInputs(unknown, texts);
+    const auto fail = [&](const DesignFailure& failure) {
+        markStale();
+        if (tellFailure) {
+            presenter_(this, DesignFailureMessage(failure, unknown));
+        }
+        return false;
+    };
+    DesignTexts typed = typedTexts();
+    const auto inputs = ReadDesignInputs(unknown, typed);
     if (const auto* failure = std::get_if<DesignFailure>(&inputs)) {
-        presenter_(this, DesignFailureMessage(*failure, unknown));
-        return;
+        return fail(*failure);
     }
     auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
     if (const auto* failure = std::get_if<DesignFailure>(&outcome)) {
-        presenter_(this, DesignFailureMessage(*failure, unknown));
-        return;
+        return fail(*failure);
     }
     result_ = std::move(std::get<DesignResult>(outcome));
+    resultTexts_ = std::move(typed);
+    stale_ = false;
     showResult();
+    saveInputs();
+    return true;
+}
+
+// The figures stay, as a changed input computes nothing, but no longer look current.
+void TraceDesignWindow::markStale() {
+    if (result_ && !stale_) {
+        stale_ = true;
+        paintFigures();
+    }
+}
+
+void TraceDesignWindow::setFigure(QLineEdit& field, const QString& text, const QString& hint,
+                                  bool caution) {
+    field.setText(caution ? text + QStringLiteral(" *") : text);
+    field.setCursorPosition(0);
+    hints_.insert(&field, hint);
+    cautions_.insert(&field, caution);
 }
 
 void TraceDesignWindow::showResult() {
@@ -296,26 +472,27 @@ void TraceDesignWindow::showResult() {
     for (std::size_t row = 0; row < kTraceModels.size(); ++row) {
         const TraceModel model = kTraceModels.at(row);
         for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
-            const DesignCell& cell = result_->cell(model, kTraceLayers.at(layer));
-            QLineEdit* field = cells_.at(row).at(layer);
-            const QString exceeded = ExceededText(model, kTraceLayers.at(layer), cell);
+            const Layer side = kTraceLayers.at(layer);
+            const DesignCell& cell = result_->cell(model, side);
+            const QString exceeded = ExceededText(model, side, cell);
             QString hint = PreciseAnswerText(unknown, cell);
-            QPalette palette = grid_->palette();
-            if (exceeded.isEmpty()) {
-                field->setText(AnswerText(unknown, cell));
-            } else {
-                field->setText(AnswerText(unknown, cell) + QStringLiteral(" *"));
+            const QString span = FitSpanText(model, side, cell);
+            if (!span.isEmpty()) {
+                hint += QStringLiteral("\nIPC-2152 内层：%1").arg(span);
+            }
+            if (!exceeded.isEmpty()) {
                 hint += QStringLiteral("\n超出 %1 的拟合范围：%2。此值为外推，仅供参考。")
                             .arg(ModelName(model), exceeded);
-                palette.setColor(QPalette::Base, kOutOfRangeBackground);
-                palette.setColor(QPalette::Text, Qt::black); // readable on amber in a dark theme
             }
-            field->setPalette(palette);
-            field->setToolTip(hint);
-            field->setAccessibleDescription(hint);
-            field->setCursorPosition(0);
+            setFigure(*cells_.at(row).at(layer), AnswerText(unknown, cell), hint,
+                      !exceeded.isEmpty());
         }
     }
+    QStringList lines;
+    for (const Layer layer : kTraceLayers) {
+        lines << RecommendationText(*result_, layer);
+    }
+    recommendation_->setText(lines.join(QLatin1Char('\n')));
     showDetails();
 }
 
@@ -330,17 +507,112 @@ void TraceDesignWindow::showDetails() {
         const QString texts[] = {TemperatureText(cell), ResistanceText(cell), DropText(cell),
                                  LossText(cell), DensityText(cell)};
         for (std::size_t column = 0; column < std::size(texts); ++column) {
-            QLineEdit* figure = figures_.at(layer).at(column);
-            figure->setText(texts[column]);
-            figure->setCursorPosition(0);
+            const bool tooHot = column == 0 && cell.figures.aboveBoardLimit;
+            setFigure(*figures_.at(layer).at(column), texts[column],
+                      tooHot ? BoardLimitText() : QString(), tooHot);
         }
     }
+    paintFigures();
+}
+
+void TraceDesignWindow::paintFigures() {
+    for (auto it = hints_.cbegin(); it != hints_.cend(); ++it) {
+        PaintResult(*it.key(), {.outOfRange = cautions_.value(it.key()), .stale = stale_});
+        SetResultHint(*it.key(), it.value(), stale_, kComputeCaption);
+    }
+    QPalette palette;
+    if (stale_) {
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Disabled, QPalette::WindowText));
+    }
+    recommendation_->setPalette(palette);
+    recommendation_->setToolTip(stale_ ? StaleHint(kComputeCaption) : QString());
 }
 
 void TraceDesignWindow::copyResults() const {
     if (result_) {
-        QApplication::clipboard()->setText(ResultTable(*result_));
+        QApplication::clipboard()->setText(ResultTable(*result_, resultTexts_));
     }
+}
+
+void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
+    const auto take = [this](QLineEdit* field, const QString& text, const QString& key) {
+        if (!text.trimmed().isEmpty() && Reads(key, text)) {
+            if (field->isEnabled()) {
+                field->setText(text);
+            } else {
+                heldTexts_.insert(field, text);
+            }
+        }
+    };
+    take(thickness_, inputs.thickness, QStringLiteral("thickness"));
+    take(width_, inputs.width, QStringLiteral("width"));
+    take(rise_, QString::number(inputs.rise), QStringLiteral("rise"));
+    for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
+        const bool chosen = inputs.layer == kTraceLayers.at(layer);
+        QFont font = layerHeadings_.at(layer)->font();
+        font.setBold(chosen);
+        layerHeadings_.at(layer)->setFont(font);
+        layerHeadings_.at(layer)->setToolTip(chosen ? QStringLiteral("主窗口所选的层") : QString());
+    }
+    // The main window asks what current a width carries.
+    QRadioButton* solveForCurrent = solveOptions_.at(1);
+    if (solveForCurrent->isChecked()) {
+        compute();
+    } else {
+        solveForCurrent->setChecked(true);
+    }
+}
+
+// Remembered inputs are set without computing at each one.
+void TraceDesignWindow::restoreInputs() {
+    const QScopedValueRollback restoring(restoring_, true);
+    QSettings settings;
+    settings.beginGroup(kSettingsGroup);
+    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+        const QString key = field->objectName();
+        const QVariant stored = settings.value(key);
+        if (stored.isValid() && Reads(key, stored.toString())) {
+            field->setText(stored.toString());
+        }
+    }
+    const auto unknown = std::find(kUnknownKeys.begin(), kUnknownKeys.end(),
+                                   settings.value(QStringLiteral("solveFor")).toString());
+    if (unknown != kUnknownKeys.end()) {
+        solveOptions_.at(std::size_t(unknown - kUnknownKeys.begin()))->setChecked(true);
+    }
+    const QString row = settings.value(QStringLiteral("row")).toString();
+    for (QRadioButton* option : modelRows_) {
+        if (option->objectName() == row) {
+            option->setChecked(true);
+        }
+    }
+}
+
+void TraceDesignWindow::restoreDefaults() {
+    for (auto it = defaults_.cbegin(); it != defaults_.cend(); ++it) {
+        it.key()->setText(it.value());
+        it.key()->setEnabled(true);
+    }
+    heldTexts_.clear();
+    const QScopedValueRollback restoring(restoring_, true);
+    solveOptions_.front()->setChecked(true);
+    modelRows_.back()->setChecked(true);
+}
+
+void TraceDesignWindow::saveInputs() const {
+    QSettings settings;
+    settings.beginGroup(kSettingsGroup);
+    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+        settings.setValue(field->objectName(),
+                          field->isEnabled() ? field->text() : heldTexts_.value(field));
+    }
+    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
+        if (solveOptions_.at(i)->isChecked()) {
+            settings.setValue(QStringLiteral("solveFor"), kUnknownKeys.at(i));
+        }
+    }
+    settings.setValue(QStringLiteral("row"), ModelName(selectedModel()));
 }
 
 // Ctrl+C copies the results, except where a field has text selected to copy.
@@ -368,11 +640,17 @@ void TraceDesignWindow::showEvent(QShowEvent* event) {
     // Centred the first time only; after that the window stays where the user put it.
     if (!placed_) {
         placed_ = true;
-        QRect area = geometry();
+        QRect area = frameGeometry();
         area.moveCenter(screen()->availableGeometry().center());
-        setGeometry(area);
+        move(area.topLeft());
     }
     QWidget::showEvent(event);
+}
+
+// What was typed is kept for the next run when the window closes, as after each computation.
+void TraceDesignWindow::hideEvent(QHideEvent* event) {
+    saveInputs();
+    QWidget::hideEvent(event);
 }
 
 } // namespace tracecurrent

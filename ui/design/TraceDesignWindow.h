@@ -3,21 +3,34 @@
 #include "Message.h"
 #include "TraceDesign.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace tracecurrent {
 
+// What the main window holds that this window can take: its fields as typed, its layer when
+// one is chosen and its rise.
+struct MainWindowInputs {
+    QString thickness;
+    QString width;
+    std::optional<Layer> layer;
+    double rise = 0;
+};
+
 // The trace design window: a trace's width for a current, its current for a width or its
 // temperature rise, by three models side by side on both layers, with what the trace does at
-// the selected model's answer. Its fields take the texts the main window's fields take.
+// the selected model's answer and the answer to design with. Its fields take the texts the
+// main window's fields take, and it remembers them between runs.
 class TraceDesignWindow : public QWidget {
     Q_OBJECT
 
@@ -27,34 +40,64 @@ public:
     // Message boxes go through this; tests replace it so nothing blocks.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 
+    // Where "带入主窗口" takes its inputs from; the button is disabled without one.
+    void setMainWindowSource(std::function<MainWindowInputs()> source);
+
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<DesignResult>& result() const { return result_; }
+    // Whether an input has changed, or a computation failed, since it was computed.
+    bool isStale() const { return stale_; }
 
-    // Solves with the fields as they are; a failure is told and the results stay.
+    // Solves with the fields as they are; a failure is told and the results stay, greyed.
     void compute();
-    // The inputs and the grid of the results shown, as tab-separated text, to the clipboard.
+    // The inputs, the results and the recommendation shown, as tab-separated text, to the
+    // clipboard.
     void copyResults() const;
+    // The main window's copper, width and rise into the fields, its layer marked, and the
+    // current solved for.
+    void takeMainWindowInputs(const MainWindowInputs& inputs);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createInputs();
-    void createSolveOptions();
-    void createGrid();
-    void createDetails();
+    QWidget* createInputs();
+    QWidget* createCommands();
+    QWidget* createGrid();
+    QWidget* createRecommendation();
+    QWidget* createDetails();
     void orderTabs();
     Unknown chosenUnknown() const;
     TraceModel selectedModel() const;
+    QLineEdit* fieldOf(Unknown unknown) const;
     void enableInputs();
+    DesignTexts typedTexts() const;
+    void markStale();
     void showResult();
     void showDetails();
+    void paintFigures();
+    void setFigure(QLineEdit& field, const QString& text, const QString& hint, bool caution);
+    bool solve(bool tellFailure);
+    void restoreInputs();
+    void restoreDefaults();
+    void saveInputs() const;
 
     MessagePresenter presenter_ = ShowModalMessage;
+    std::function<MainWindowInputs()> mainWindowSource_;
     std::optional<DesignResult> result_;
+    DesignTexts resultTexts_; // the texts it was computed from
+    bool stale_ = false;
     bool placed_ = false;
+    bool restoring_ = false; // while remembered or default inputs are set, nothing computes
+    // The text of the field being solved for, which shows none while it is.
+    QHash<QLineEdit*, QString> heldTexts_;
+    QHash<QLineEdit*, QString> defaults_;
+    // Each figure's own tooltip and whether it calls for caution, kept for repainting.
+    QHash<QLineEdit*, QString> hints_;
+    QHash<QLineEdit*, bool> cautions_;
 
     QLineEdit* current_ = nullptr;
     QLineEdit* thickness_ = nullptr;
@@ -65,9 +108,12 @@ private:
     std::array<QRadioButton*, 3> solveOptions_{};
     QPushButton* computeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* takeButton_ = nullptr;
     QGroupBox* grid_ = nullptr;
+    std::array<QLabel*, kTraceLayers.size()> layerHeadings_{};
     std::array<QRadioButton*, kTraceModels.size()> modelRows_{};
     std::array<std::array<QLineEdit*, kTraceLayers.size()>, kTraceModels.size()> cells_{};
+    QLabel* recommendation_ = nullptr;
     QGroupBox* details_ = nullptr;
     // Per layer: temperature, resistance, drop, loss, density.
     std::array<std::array<QLineEdit*, 5>, kTraceLayers.size()> figures_{};

@@ -2,7 +2,7 @@
 
 #include "NumberText.h"
 #include "ResultField.h"
-#include "ResultTexts.h"
+#include "ModelNames.h"
 #include "SignificantText.h"
 #include "SizeText.h"
 #include "TraceModels.h"

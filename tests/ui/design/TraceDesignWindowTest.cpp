@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +79,8 @@ private slots:
     void initTestCase() { SilenceOffscreenLimits(); }
 
     void init() {
+        // Each test starts from a window that remembers nothing.
+        QSettings().remove(QStringLiteral("TraceDesignWindow"));
         window_ = std::make_unique<TraceDesignWindow>();
         told_.clear();
         window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
@@ -209,21 +213,39 @@ private slots:
         QVERIFY(inner->palette().color(QPalette::Base) != inside->palette().color(QPalette::Base));
     }
 
-    void copiesInputsAndGridAsTabSeparatedText() {
+    // Worked apart from the program: the widths from the three relations; at 35 ℃ copper's
+    // resistivity is 1.7241e-8 × (1 + 0.00393 × 15) Ω·m, over 50 mm of the trace's section
+    // (width × 35 µm), carrying 3 A.
+    void copiesInputsResultsFiguresAndRecommendation() {
+        type("length", QStringLiteral("50mm"));
         type("current", QStringLiteral("3A"));
         QApplication::clipboard()->clear();
         QTest::mouseClick(control<QPushButton>("copyResults"), Qt::LeftButton);
-        const QString expected =
-            QStringLiteral("走线计算\t求线宽\n"
-                           "电流 (A)\t3\n"
-                           "铜厚 (mil)\t1.37795275590551\n"
-                           "温升 (℃)\t10\n"
-                           "环境温度 (℃)\t25\n"
-                           "\n"
-                           "模型\t外层线宽 (mil)\t外层线宽 (mm)\t内层线宽 (mil)\t内层线宽 (mm)\n"
-                           "主窗口公式\t46.62\t1.184\t117.5\t2.984\n"
-                           "IPC-2221\t53.82\t1.367\t140.0\t3.556\n"
-                           "IPC-2152\t73.77\t1.874\t65.23\t1.657\n");
+        const QString expected = QStringLiteral(
+            "走线计算\t求线宽\n"
+            "输入\t数值\t原文\n"
+            "电流 (A)\t3\t3A\n"
+            "铜厚 (mil)\t1.37795275590551\t1oz\n"
+            "温升 (℃)\t10\t10\n"
+            "长度 (mil)\t1968.50393700787\t50mm\n"
+            "环境温度 (℃)\t25\t25\n"
+            "\n"
+            "模型\t外层线宽 (mil)\t外层线宽 (mm)\t内层线宽 (mil)\t内层线宽 (mm)\n"
+            "主窗口公式\t46.62\t1.184\t117.5\t2.984\n"
+            "IPC-2221\t53.82\t1.367\t140.0\t3.556\n"
+            "IPC-2152\t73.77\t1.874\t65.23\t1.657\n"
+            "\n"
+            "导体参数\t层\t导体温度 (℃)\t电阻 (Ω)\t压降 (V)\t功耗 (W)\t电流密度 (A/mm²)\n"
+            "主窗口公式\t外层\t35.00\t0.02202\t0.06607\t0.1982\t72.38\n"
+            "主窗口公式\t内层\t35.00\t0.008740\t0.02622\t0.07866\t28.72\n"
+            "IPC-2221\t外层\t35.00\t0.01908\t0.05724\t0.1717\t62.70\n"
+            "IPC-2221\t内层\t35.00\t0.007334\t0.02200\t0.06601\t24.10\n"
+            "IPC-2152\t外层\t35.00\t0.01392\t0.04176\t0.1253\t45.75\n"
+            "IPC-2152\t内层\t35.00\t0.01574\t0.04722\t0.1417\t51.73\n"
+            "\n"
+            "推荐\t模型\t线宽 (mil)\t理由\n"
+            "外层\tIPC-2152\t73.77\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。\n"
+            "内层\tIPC-2152\t65.23\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         // Ctrl+C does the same, wherever the focus is, unless a field has text selected.
@@ -242,8 +264,8 @@ private slots:
     void outOfRangeNotesAreCopiedToo() {
         type("current", QStringLiteral("20"));
         control<QPushButton>("copyResults")->click();
-        QVERIFY(QApplication::clipboard()->text().endsWith(
-            QStringLiteral("超出拟合范围\tIPC-2221 内层：电流超过 17.5 A；线宽超过 400 mil\n")));
+        QVERIFY(QApplication::clipboard()->text().contains(
+            QStringLiteral("\n超出拟合范围\tIPC-2221 内层：电流超过 17.5 A；线宽超过 400 mil\n")));
     }
 
     // A bad input is named with what was not understood; the last results stay.
@@ -333,21 +355,22 @@ private slots:
     }
 
     // Tab runs through the inputs in reading order, skipping the one being solved for, then
-    // the options (a group of them is one stop), the buttons and the grid row by row.
+    // the options (a group of them is one stop, on its choice), the buttons (带入主窗口 is
+    // disabled without a main window) and the grid row by row.
     void tabOrderFollowsTheLayout() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         control("current")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 16; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited,
                  (QStringList{"current", "thickness", "rise", "length", "ambient", "求线宽",
-                              "compute", "copyResults", "主窗口公式", "主窗口公式 外层",
+                              "compute", "copyResults", "IPC-2152", "主窗口公式 外层",
                               "主窗口公式 内层", "IPC-2221 外层", "IPC-2221 内层", "IPC-2152 外层",
-                              "IPC-2152 内层", "current"}));
+                              "IPC-2152 内层", "modelsExplained", "current"}));
     }
 };
 

@@ -1,0 +1,285 @@
+#include "ResultTexts.h"
+
+#include "NumberText.h"
+#include "SignificantText.h"
+#include "SizeText.h"
+
+#include <QStringList>
+
+namespace tracecurrent {
+namespace {
+
+QString Significant(double value) {
+    return QString::fromStdString(FormatSignificant(value));
+}
+
+QString Precise(double value) {
+    return QString::fromStdString(FormatNumber(value));
+}
+
+QString WithPrefix(const std::optional<double>& value, const char* unit) {
+    return value ? QString::fromStdString(FormatWithPrefix(*value, unit)) : QStringLiteral("—");
+}
+
+double AnswerOf(Unknown unknown, const TracePoint& point) {
+    switch (unknown) {
+    case Unknown::Current:
+        return point.current;
+    case Unknown::Rise:
+        return point.rise;
+    case Unknown::Width:
+        break;
+    }
+    return point.widthMils;
+}
+
+QString SafestText(Unknown unknown) {
+    switch (unknown) {
+    case Unknown::Current:
+        return QStringLiteral("电流最小");
+    case Unknown::Rise:
+        return QStringLiteral("温升最高");
+    case Unknown::Width:
+        break;
+    }
+    return QStringLiteral("线宽最宽");
+}
+
+QString LimitText(RangeLimit limit, const FittedRange& range) {
+    switch (limit) {
+    case RangeLimit::CurrentAbove:
+        return QStringLiteral("电流超过 %1 A").arg(range.maxCurrent);
+    case RangeLimit::RiseBelow:
+        return QStringLiteral("温升低于 %1 ℃").arg(range.minRise);
+    case RangeLimit::RiseAbove:
+        return QStringLiteral("温升超过 %1 ℃").arg(range.maxRise);
+    case RangeLimit::WidthAbove:
+        return QStringLiteral("线宽超过 %1 mil").arg(range.maxWidthMils);
+    case RangeLimit::CopperBelow:
+        return QStringLiteral("铜厚小于 1/2 oz");
+    case RangeLimit::CopperAbove:
+        break;
+    }
+    return QStringLiteral("铜厚大于 3 oz");
+}
+
+// The headings of one layer's columns, or of the answer alone.
+QStringList AnswerHeadings(Unknown unknown, std::optional<Layer> layer = std::nullopt) {
+    const QString name = (layer ? LayerName(*layer) : QString()) + QuantityName(unknown);
+    switch (unknown) {
+    case Unknown::Current:
+        return {name + QStringLiteral(" (A)")};
+    case Unknown::Rise:
+        return {name + QStringLiteral(" (℃)")};
+    case Unknown::Width:
+        break;
+    }
+    return {name + QStringLiteral(" (mil)"), name + QStringLiteral(" (mm)")};
+}
+
+QStringList AnswerColumns(Unknown unknown, const DesignCell& cell) {
+    const double answer = AnswerOf(unknown, cell.point);
+    if (unknown == Unknown::Width) {
+        return {Significant(answer),
+                Significant(static_cast<double>(answer / MilsPer(SizeUnit::Millimetre)))};
+    }
+    return {Significant(answer)};
+}
+
+QString ReasonText(RecommendationReason reason, Unknown unknown) {
+    switch (reason) {
+    case RecommendationReason::Ipc2152InRange:
+        return QStringLiteral("IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。");
+    case RecommendationReason::MostConservativeInRange:
+        return QStringLiteral("IPC-2152 的答案超出其拟合范围，取在各自拟合范围内的模型中最保守的"
+                              "（%1）。")
+            .arg(SafestText(unknown));
+    case RecommendationReason::AllOutOfRange:
+        break;
+    }
+    return QStringLiteral("各模型的答案都超出其拟合范围，取其中最保守的（%1），仅供参考。")
+        .arg(SafestText(unknown));
+}
+
+} // namespace
+
+QString AnswerText(Unknown unknown, const DesignCell& cell) {
+    const QStringList columns = AnswerColumns(unknown, cell);
+    switch (unknown) {
+    case Unknown::Current:
+        return columns[0] + QStringLiteral(" A");
+    case Unknown::Rise:
+        return columns[0] + QStringLiteral(" ℃");
+    case Unknown::Width:
+        break;
+    }
+    return QStringLiteral("%1 mil / %2 mm").arg(columns[0], columns[1]);
+}
+
+QString PreciseAnswerText(Unknown unknown, const DesignCell& cell) {
+    const QString answer = Precise(AnswerOf(unknown, cell.point));
+    switch (unknown) {
+    case Unknown::Current:
+        return QStringLiteral("电流 %1 A").arg(answer);
+    case Unknown::Rise:
+        return QStringLiteral("温升 %1 ℃").arg(answer);
+    case Unknown::Width:
+        break;
+    }
+    return QStringLiteral("线宽 %1 mil").arg(answer);
+}
+
+QString ExceededText(TraceModel model, Layer layer, const DesignCell& cell) {
+    const FittedRange range = FittedRangeOf(model, layer);
+    QStringList limits;
+    for (const RangeLimit limit : cell.exceeded) {
+        limits << LimitText(limit, range);
+    }
+    return limits.join(QStringLiteral("；"));
+}
+
+QString TemperatureText(const DesignCell& cell) {
+    return Significant(cell.figures.temperature) + QStringLiteral(" ℃");
+}
+
+QString ResistanceText(const DesignCell& cell) {
+    return WithPrefix(cell.figures.resistance, "Ω");
+}
+
+QString DropText(const DesignCell& cell) {
+    return WithPrefix(cell.figures.drop, "V");
+}
+
+QString LossText(const DesignCell& cell) {
+    return WithPrefix(cell.figures.loss, "W");
+}
+
+QString DensityText(const DesignCell& cell) {
+    return Significant(cell.figures.density) + QStringLiteral(" A/mm²");
+}
+
+QString FitSpanText(TraceModel model, Layer layer, const DesignCell& cell) {
+    if (model != TraceModel::Ipc2152 || layer != Layer::Inner) {
+        return {};
+    }
+    const auto span = InnerFitSpanOf(cell.point.thicknessMils);
+    if (!span) {
+        return {};
+    }
+    if (span->lowerOunces == span->upperOunces) {
+        return QStringLiteral("按 %1 oz 的拟合").arg(span->lowerOunces);
+    }
+    return QStringLiteral("由 %1 oz 与 %2 oz 的拟合按铜厚（对数）插值")
+        .arg(span->lowerOunces)
+        .arg(span->upperOunces);
+}
+
+QString BoardLimitText() {
+    return QStringLiteral("导体温度超过 %1 ℃，这是常见 FR-4 板材的最高工作温度：铜尚能承受，"
+                          "板材可能无法长期承受。")
+        .arg(kBoardTemperatureLimit);
+}
+
+QString RecommendationText(const DesignResult& result, Layer layer) {
+    const Recommendation chosen = RecommendationFor(result, layer);
+    const Unknown unknown = result.inputs.unknown;
+    return QStringLiteral("%1：%2，按 %3。%4")
+        .arg(LayerName(layer), AnswerText(unknown, result.cell(chosen.model, layer)),
+             ModelName(chosen.model), ReasonText(chosen.reason, unknown));
+}
+
+QString ModelsExplained() {
+    return QStringLiteral(
+        "主窗口公式：I = k·ΔT^0.44·(W·T)^0.75，是 IPC-2221 图表的一种读法，面积的指数偏大，"
+        "三者中通常最不保守（线宽最窄、电流最大）。\n"
+        "IPC-2221：同一图表公开的拟合（指数 "
+        "0.725），图表来自早年的测量，内层按外层电流的一半估算。\n"
+        "IPC-2152：现行标准，由新近的实测数据拟合，板上走线附近没有铜平面，是最保守的情形；"
+        "内层走线埋在介质中，热量经上下两侧的板材散出，而外层走线多出的只是散热很差的空气一侧，"
+        "所以同样电流下内层走线可能比外层更凉、所需线宽更窄。");
+}
+
+QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
+    const DesignInputs& inputs = result.inputs;
+    const Unknown unknown = inputs.unknown;
+    const auto row = [](const QStringList& cells) { return cells.join(QLatin1Char('\t')); };
+    QStringList lines{
+        row({QStringLiteral("走线计算"), QStringLiteral("求") + QuantityName(unknown)}),
+        row({QStringLiteral("输入"), QStringLiteral("数值"), QStringLiteral("原文")})};
+    const auto addInput = [&](const QString& heading, double value, const std::string& text) {
+        lines << row({heading, Precise(value), QString::fromStdString(text).simplified()});
+    };
+    if (unknown != Unknown::Current) {
+        addInput(QStringLiteral("电流 (A)"), inputs.given.current, typed.current);
+    }
+    addInput(QStringLiteral("铜厚 (mil)"), inputs.given.thicknessMils, typed.thickness);
+    if (unknown != Unknown::Width) {
+        addInput(QStringLiteral("线宽 (mil)"), inputs.given.widthMils, typed.width);
+    }
+    if (unknown != Unknown::Rise) {
+        addInput(QStringLiteral("温升 (℃)"), inputs.given.rise, typed.rise);
+    }
+    if (inputs.lengthMils) {
+        addInput(QStringLiteral("长度 (mil)"), *inputs.lengthMils, typed.length);
+    }
+    addInput(QStringLiteral("环境温度 (℃)"), inputs.ambient, typed.ambient);
+
+    lines << QString();
+    QStringList headings{QStringLiteral("模型")};
+    for (const Layer layer : kTraceLayers) {
+        headings << AnswerHeadings(unknown, layer);
+    }
+    lines << row(headings);
+    QStringList notes;
+    for (const TraceModel model : kTraceModels) {
+        QStringList cells{ModelName(model)};
+        for (const Layer layer : kTraceLayers) {
+            const DesignCell& cell = result.cell(model, layer);
+            cells << AnswerColumns(unknown, cell);
+            if (!cell.exceeded.empty()) {
+                notes << row(
+                    {QStringLiteral("超出拟合范围"), QStringLiteral("%1 %2：%3")
+                                                         .arg(ModelName(model), LayerName(layer),
+                                                              ExceededText(model, layer, cell))});
+            }
+            if (cell.figures.aboveBoardLimit) {
+                notes << row({QStringLiteral("导体温度过高"),
+                              QStringLiteral("%1 %2：%3")
+                                  .arg(ModelName(model), LayerName(layer), BoardLimitText())});
+            }
+        }
+        lines << row(cells);
+    }
+
+    lines << QString()
+          << row({QStringLiteral("导体参数"), QStringLiteral("层"), QStringLiteral("导体温度 (℃)"),
+                  QStringLiteral("电阻 (Ω)"), QStringLiteral("压降 (V)"),
+                  QStringLiteral("功耗 (W)"), QStringLiteral("电流密度 (A/mm²)")});
+    const auto optional = [](const std::optional<double>& value) {
+        return value ? Significant(*value) : QString();
+    };
+    for (const TraceModel model : kTraceModels) {
+        for (const Layer layer : kTraceLayers) {
+            const ConductorFigures& figures = result.cell(model, layer).figures;
+            lines << row({ModelName(model), LayerName(layer), Significant(figures.temperature),
+                          optional(figures.resistance), optional(figures.drop),
+                          optional(figures.loss), Significant(figures.density)});
+        }
+    }
+    if (!notes.isEmpty()) {
+        lines << QString() << notes;
+    }
+
+    lines << QString()
+          << row({QStringLiteral("推荐"), QStringLiteral("模型"), AnswerHeadings(unknown).first(),
+                  QStringLiteral("理由")});
+    for (const Layer layer : kTraceLayers) {
+        const Recommendation chosen = RecommendationFor(result, layer);
+        lines << row({LayerName(layer), ModelName(chosen.model),
+                      AnswerColumns(unknown, result.cell(chosen.model, layer)).first(),
+                      ReasonText(chosen.reason, unknown)});
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace tracecurrent
