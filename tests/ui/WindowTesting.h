@@ -31,7 +31,7 @@ inline void SilenceOffscreenLimits() {
 // The control of `window` called `name`. A missing one stops the test run with the name, not
 // with a crash on a null pointer further on.
 template <typename Widget = QWidget> Widget* FindControl(const QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
     if (!widget) {
         qFatal("%s has no %s named %s", qPrintable(window.objectName()),
                Widget::staticMetaObject.className(), name);

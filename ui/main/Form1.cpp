@@ -188,7 +188,24 @@ void Form1::createMenuBar() {
               QStringLiteral("Quenlo 官网：%1").arg(QLatin1String(kMakerWebAddress))});
     });
     addCommand(QStringLiteral("求助请进"), Qt::Key_F3, [this] { ShowSingleWindow(form3_); });
-    addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] { ShowSingleWindow(designWindow_); });
+    addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] {
+        ShowSingleWindow(designWindow_).setMainWindowSource([this] { return designInputs(); });
+    });
+}
+
+// What the trace design window takes from this one: the fields as typed, the layer once one
+// is chosen and the rise.
+MainWindowInputs Form1::designInputs() const {
+    MainWindowInputs inputs{text1_->text(), text2_->text(), std::nullopt, 10};
+    if (option1_->isChecked() || option2_->isChecked()) {
+        inputs.layer = option1_->isChecked() ? Layer::Inner : Layer::Outer;
+    }
+    if (option3_->isChecked()) {
+        inputs.rise = 20;
+    } else if (option5_->isChecked()) {
+        inputs.rise = 30;
+    }
+    return inputs;
 }
 
 void Form1::connectOptions() {

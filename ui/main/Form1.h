@@ -3,6 +3,7 @@
 #include "CalcState.h"
 #include "Message.h"
 #include "ResultHint.h"
+#include "TraceDesignWindow.h"
 
 #include <QMainWindow>
 
@@ -17,7 +18,6 @@ namespace tracecurrent {
 
 class Form2;
 class Form3;
-class TraceDesignWindow;
 
 // The calculator window: fixed layout, option handlers, the compute button and the menu bar.
 class Form1 : public QMainWindow {
@@ -43,6 +43,7 @@ private:
     void createControls();
     void createMenuBar();
     void describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture);
+    MainWindowInputs designInputs() const;
     void connectOptions();
     void computeCurrent();
     void markResultStale();

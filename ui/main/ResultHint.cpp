@@ -1,8 +1,8 @@
 #include "ResultHint.h"
 
+#include "ModelNames.h"
 #include "NumberText.h"
 #include "ResultField.h"
-#include "ModelNames.h"
 #include "SignificantText.h"
 #include "SizeText.h"
 #include "TraceModels.h"

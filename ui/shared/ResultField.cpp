@@ -13,7 +13,9 @@ void PaintResult(QLineEdit& field, ResultLook look) {
     QPalette palette; // inherits every colour not set here
     if (look.outOfRange) {
         palette.setColor(QPalette::Base, kCautionBackground);
-        palette.setColor(QPalette::Text, Qt::black); // readable on amber in a dark theme
+        // Readable on amber in a dark theme; disabled text keeps its own colour.
+        palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     }
     if (look.stale) {
         const QColor grey = field.palette().color(QPalette::Disabled, QPalette::Text);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -295,6 +296,18 @@ private slots:
             << "ambient"
             << "-300℃"
             << "环境温度必须高于 -234.45 ℃：铜的电阻按线性规律在此温度降到零。";
+        QTest::newRow("ambient in kelvin") << "ambient"
+                                           << "300K"
+                                           << "环境温度的单位“K”无法识别：温度请用摄氏度（℃）";
+        QTest::newRow("too small") << "current"
+                                   << "1e-400"
+                                   << "电流的数值太小，无法计算";
+        QTest::newRow("comma") << "current"
+                               << "1,5"
+                               << "电流不是有效的数字：无法识别“1,5”。小数点请用“.”";
+        QTest::newRow("full-width unit quoted as typed") << "current"
+                                                         << "３ｋＡ"
+                                                         << "电流的单位“ｋＡ”无法识别。";
         QTest::newRow("ambient missing") << "ambient"
                                          << ""
                                          << "环境温度不是有效的数字：没有填写数值。";
@@ -314,6 +327,257 @@ private slots:
         QVERIFY2(told_.first().text.startsWith(told), qPrintable(told_.first().text));
         QCOMPARE(gridTexts(), before);
         QCOMPARE(control("外层 电流密度")->text(), details);
+    }
+
+    // Degrees however they are written, a rise also in kelvin, lengths also in cm and m.
+    void spellingsOfRiseAmbientAndLength_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value"); // ℃, or mil for the length
+        QTest::newRow("摄氏度") << "rise"
+                                << "20摄氏度" << 20.0;
+        QTest::newRow("kelvin") << "rise"
+                                << "20K" << 20.0;
+        QTest::newRow("C") << "rise"
+                           << "20C" << 20.0;
+        QTest::newRow("degree, blank, C") << "rise"
+                                          << "20 ° C" << 20.0;
+        QTest::newRow("ring above") << "rise"
+                                    << "10˚C" << 10.0;
+        QTest::newRow("ordinal, blank") << "rise"
+                                        << "10º C" << 10.0;
+        QTest::newRow("ambient C") << "ambient"
+                                   << "40C" << 40.0;
+        QTest::newRow("ambient 摄氏度") << "ambient"
+                                        << "40 摄氏度" << 40.0;
+        QTest::newRow("centimetres") << "length"
+                                     << "5cm" << 50 / 0.0254;
+        QTest::newRow("metre") << "length"
+                               << "1m" << 1000 / 0.0254;
+    }
+
+    void spellingsOfRiseAmbientAndLength() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        type(field, typed);
+        QVERIFY2(told_.isEmpty(), told_.isEmpty() ? "" : qPrintable(told_.first().text));
+        const DesignInputs& inputs = window_->result()->inputs;
+        const double read = field == QLatin1String("rise")      ? inputs.given.rise
+                            : field == QLatin1String("ambient") ? inputs.ambient
+                                                                : *inputs.lengthMils;
+        QVERIFY(qFuzzyCompare(read, value));
+    }
+
+    // Every figure shown goes grey, with a tooltip saying so, as soon as an input changes or
+    // a computation fails, and stays so until the next computation succeeds.
+    void everyFigureGoesStaleUntilComputedAgain_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("current") << "current"
+                                 << "20";
+        QTest::newRow("thickness") << "thickness"
+                                   << "2oz";
+        QTest::newRow("rise") << "rise"
+                              << "20";
+        QTest::newRow("length") << "length"
+                                << "2in";
+        QTest::newRow("ambient") << "ambient"
+                                 << "40";
+        QTest::newRow("failed change of what is solved for") << "solve"
+                                                             << "";
+    }
+
+    void everyFigureGoesStaleUntilComputedAgain() {
+        QFETCH(QString, change);
+        QFETCH(QString, typed);
+        type("length", QStringLiteral("1in"));
+        QList<QLineEdit*> figures;
+        for (QLineEdit* field : window_->findChildren<QLineEdit*>()) {
+            if (field->isReadOnly()) {
+                figures << field;
+            }
+        }
+        QCOMPARE(figures.size(), 3 * 2 + 2 * 5);
+        auto* recommendation = control<QLabel>("推荐");
+        const auto allStale = [&](bool stale) {
+            for (QLineEdit* figure : figures) {
+                const bool grey = figure->palette().color(QPalette::Active, QPalette::Text) ==
+                                  figure->palette().color(QPalette::Disabled, QPalette::Text);
+                if (grey != stale ||
+                    figure->toolTip().startsWith(QStringLiteral("输入已更改")) != stale) {
+                    return false;
+                }
+            }
+            const QPalette palette = recommendation->palette();
+            return (palette.color(QPalette::Active, QPalette::WindowText) ==
+                    palette.color(QPalette::Disabled, QPalette::WindowText)) == stale &&
+                   recommendation->toolTip().startsWith(QStringLiteral("输入已更改")) == stale;
+        };
+        QVERIFY(allStale(false));
+
+        if (change == QLatin1String("solve")) {
+            control("thickness")->setText(QStringLiteral("abc"));
+            solveFor("求电流");
+            QCOMPARE(told_.size(), 1);
+            QVERIFY(control<QRadioButton>("求电流")->isChecked());
+            control("thickness")->setText(QStringLiteral("1oz"));
+        } else {
+            control(change)->selectAll();
+            QTest::keyClicks(control(change), typed); // no Enter
+        }
+        QVERIFY(window_->isStale());
+        QVERIFY(allStale(true));
+
+        QTest::mouseClick(control<QPushButton>("compute"), Qt::LeftButton);
+        QVERIFY(!window_->isStale());
+        QVERIFY(allStale(false));
+    }
+
+    // The field of what is solved for shows nothing that could pass for the answer, and gets
+    // back what was typed in it once it is an input again.
+    void solvedFieldIsBlankAndKeepsItsText() {
+        QCOMPARE(control("width")->text(), QString());
+        solveFor("求电流");
+        QCOMPARE(control("width")->text(), QStringLiteral("10"));
+        QCOMPARE(control("current")->text(), QString());
+        solveFor("求线宽");
+        QCOMPARE(control("current")->text(), QStringLiteral("1"));
+    }
+
+    // IPC-2152 where it lies in its fitted range; else the safest answer of the models
+    // inside theirs; else the safest of all. At 32 A and 100 ℃ outer, IPC-2152 is beyond its
+    // 30 A, IPC-2221 asks for 348.4 mil (inside its 400 mil) and the main window's formula
+    // 283.6 mil; inside, every model is beyond its current limit.
+    void recommendationNamesTheModelAndWhy_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::newRow("IPC-2152 in range")
+            << "3A"
+            << "10"
+            << "外层：73.77 mil / 1.874 mm，按 IPC-2152。IPC-2152 是现行标准，由实测数据拟合，"
+               "此值在其拟合范围内。"
+            << "内层：65.23 mil / 1.657 mm，按 IPC-2152。";
+        QTest::newRow("beyond IPC-2152")
+            << "32"
+            << "100"
+            << "外层：348.4 mil / 8.848 mm，按 IPC-2221。IPC-2152 的答案超出其拟合范围，"
+               "取在各自拟合范围内的模型中最保守的（线宽最宽）。"
+            << "各模型的答案都超出其拟合范围，取其中最保守的（线宽最宽），仅供参考。";
+    }
+
+    void recommendationNamesTheModelAndWhy() {
+        QFETCH(QString, current);
+        QFETCH(QString, rise);
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        control("rise")->setText(rise);
+        type("current", current);
+        const QStringList lines = control<QLabel>("推荐")->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0] == outer, qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains(inner), qPrintable(lines[1]));
+        QVERIFY(control<QToolButton>("modelsExplained")
+                    ->toolTip()
+                    .contains(QStringLiteral("内层走线可能比外层更凉")));
+    }
+
+    // The inner-layer IPC-2152 answer between fitted weights, and the weights it lies between.
+    void innerIpc2152BetweenFittedWeights() {
+        solveFor("求电流");
+        control("rise")->setText(QStringLiteral("20"));
+        control("width")->setText(QStringLiteral("40"));
+        type("thickness", QStringLiteral("0.75oz"));
+        QLineEdit* inner = cell("IPC-2152", "内层");
+        QCOMPARE(inner->text(), QStringLiteral("2.826 A"));
+        QVERIFY2(inner->toolTip().contains(QStringLiteral("由 0.5 oz 与 1 oz 的拟合")),
+                 qPrintable(inner->toolTip()));
+        type("thickness", QStringLiteral("1oz"));
+        QVERIFY(cell("IPC-2152", "内层")->toolTip().contains(QStringLiteral("按 1 oz 的拟合")));
+    }
+
+    // Above 130 ℃ the board, not the copper, is what gives out: computed, but flagged.
+    void conductorAboveTheBoardLimitIsFlagged() {
+        type("rise", QStringLiteral("150"));
+        QLineEdit* temperature = control("外层 导体温度");
+        QCOMPARE(temperature->text(), QStringLiteral("175.0 ℃ *"));
+        QVERIFY(temperature->toolTip().contains(QStringLiteral("130 ℃")));
+        type("rise", QStringLiteral("105"));
+        QCOMPARE(control("外层 导体温度")->text(), QStringLiteral("130.0 ℃"));
+    }
+
+    void arrowKeysChooseWhatToSolveFor() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        control<QRadioButton>("求线宽")->setFocus();
+        QTest::keyClick(control<QRadioButton>("求线宽"), Qt::Key_Right);
+        QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QCOMPARE(control<QGroupBox>("results")->title(), QStringLiteral("结果：电流（A）"));
+    }
+
+    void escapeClosesAndTheInputsStay() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        control("current")->setText(QStringLiteral("7"));
+        QTest::keyClick(control("current"), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        window_->show();
+        QCOMPARE(control("current")->text(), QStringLiteral("7"));
+    }
+
+    // A window opened later shows what was typed, solved for and selected before; a stored
+    // text that no longer reads gives way to the default, and stored inputs that no longer
+    // compute to all the defaults, without a word.
+    void remembersItsInputs_data() {
+        QTest::addColumn<QString>("storedCurrent");
+        QTest::addColumn<QString>("storedAmbient");
+        QTest::addColumn<QString>("shownCurrent");
+        QTest::addColumn<QString>("shownThickness");
+        QTest::addColumn<QString>("shownAmbient");
+        QTest::newRow("read back") << "5A"
+                                   << "40"
+                                   << "5A"
+                                   << "2oz"
+                                   << "40";
+        QTest::newRow("unreadable") << "abc"
+                                    << "40"
+                                    << "1"
+                                    << "2oz"
+                                    << "40";
+        QTest::newRow("no longer computes") << "5A"
+                                            << "-300℃"
+                                            << "1"
+                                            << "1oz"
+                                            << "25";
+    }
+
+    void remembersItsInputs() {
+        QFETCH(QString, storedCurrent);
+        QFETCH(QString, storedAmbient);
+        QFETCH(QString, shownCurrent);
+        QFETCH(QString, shownThickness);
+        QFETCH(QString, shownAmbient);
+        type("thickness", QStringLiteral("2oz"));
+        type("length", QStringLiteral("50mm"));
+        solveFor("求温升");
+        ClickOption(control<QRadioButton>("IPC-2221"));
+        window_->close();
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("TraceDesignWindow/current"), storedCurrent);
+            settings.setValue(QStringLiteral("TraceDesignWindow/ambient"), storedAmbient);
+        }
+        window_ = std::make_unique<TraceDesignWindow>(); // a message box here would block
+        QCOMPARE(control("current")->text(), shownCurrent);
+        QCOMPARE(control("thickness")->text(), shownThickness);
+        QCOMPARE(control("ambient")->text(), shownAmbient);
+        QVERIFY(window_->result().has_value());
+        const bool kept = shownThickness == QLatin1String("2oz");
+        QCOMPARE(control("length")->text(), kept ? QStringLiteral("50mm") : QString());
+        QCOMPARE(control<QRadioButton>("求温升")->isChecked(), kept);
+        QCOMPARE(control<QRadioButton>("IPC-2221")->isChecked(), kept);
     }
 
     void unreachableRiseIsAFailure() {

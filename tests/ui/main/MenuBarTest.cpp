@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -99,6 +101,52 @@ private slots:
         QVERIFY(window_->contactWindow() && window_->contactWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F5);
         QVERIFY(window_->designWindow() && window_->designWindow()->isVisible());
+    }
+
+    // 带入主窗口 takes the copper, width and rise typed here, marks the chosen layer and
+    // solves for the current; what does not read here is left as it was there.
+    void designWindowTakesTheMainWindowsInputs_data() {
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("takenThickness");
+        QTest::addColumn<QString>("takenWidth");
+        QTest::newRow("both read") << "2oz"
+                                   << "20"
+                                   << "2oz"
+                                   << "20";
+        QTest::newRow("copper unreadable") << "abc"
+                                           << "20"
+                                           << "1oz"
+                                           << "20";
+        QTest::newRow("width empty") << "2oz"
+                                     << ""
+                                     << "2oz"
+                                     << "10";
+    }
+
+    void designWindowTakesTheMainWindowsInputs() {
+        QFETCH(QString, thickness);
+        QFETCH(QString, width);
+        QFETCH(QString, takenThickness);
+        QFETCH(QString, takenWidth);
+        QSettings().remove(QStringLiteral("TraceDesignWindow"));
+        FindControl<QLineEdit>(*window_, "Text1")->setText(thickness);
+        FindControl<QLineEdit>(*window_, "Text2")->setText(width);
+        ClickOption(FindControl<QRadioButton>(*window_, "Option1"));
+        ClickOption(FindControl<QRadioButton>(*window_, "Option3"));
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        TraceDesignWindow* design = window_->designWindow();
+        QTest::mouseClick(FindControl<QPushButton>(*design, "takeMainWindow"), Qt::LeftButton);
+
+        QCOMPARE(FindControl<QLineEdit>(*design, "thickness")->text(), takenThickness);
+        QCOMPARE(FindControl<QLineEdit>(*design, "width")->text(), takenWidth);
+        QCOMPARE(FindControl<QLineEdit>(*design, "rise")->text(), QStringLiteral("20"));
+        QVERIFY(FindControl<QRadioButton>(*design, "求电流")->isChecked());
+        QVERIFY(FindControl<QLabel>(*design, "内层")->font().bold());
+        QVERIFY(!FindControl<QLabel>(*design, "外层")->font().bold());
+        QVERIFY(!design->isStale());
+        QCOMPARE(design->result()->inputs.given.rise, 20.0);
+        QVERIFY(FindControl<QLineEdit>(*design, "IPC-2152 内层")->text().endsWith(" A"));
     }
 
     void realAboutBoxIsModalWithOneChineseOkButton() {
