@@ -180,12 +180,27 @@ QString BoardLimitText() {
         .arg(kBoardTemperatureLimit);
 }
 
-QString RecommendationText(const DesignResult& result, Layer layer) {
-    const Recommendation chosen = RecommendationFor(result, layer);
+QString RecommendationText(const DesignResult& result) {
     const Unknown unknown = result.inputs.unknown;
-    return QStringLiteral("%1：%2，按 %3。%4")
-        .arg(LayerName(layer), AnswerText(unknown, result.cell(chosen.model, layer)),
-             ModelName(chosen.model), ReasonText(chosen.reason, unknown));
+    const Recommendation outer = RecommendationFor(result, Layer::Outer);
+    const Recommendation inner = RecommendationFor(result, Layer::Inner);
+    const auto answer = [&](Layer layer, const Recommendation& chosen) {
+        return QStringLiteral("%1：%2").arg(LayerName(layer),
+                                            AnswerText(unknown, result.cell(chosen.model, layer)));
+    };
+    if (outer.model == inner.model && outer.reason == inner.reason) {
+        return QStringLiteral("%1，%2，均按 %3。\n%4")
+            .arg(answer(Layer::Outer, outer), answer(Layer::Inner, inner), ModelName(outer.model),
+                 ReasonText(outer.reason, unknown));
+    }
+    QStringList lines;
+    for (const auto& [layer, chosen] :
+         {std::pair{Layer::Outer, outer}, std::pair{Layer::Inner, inner}}) {
+        lines << QStringLiteral("%1，按 %2。%3")
+                     .arg(answer(layer, chosen), ModelName(chosen.model),
+                          ReasonText(chosen.reason, unknown));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ModelsExplained() {

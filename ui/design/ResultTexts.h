@@ -36,9 +36,10 @@ QString DensityText(const DesignCell& cell);
 // Why a conductor this hot is flagged: the board, not the copper, gives out first.
 QString BoardLimitText();
 
-// What to design with on a layer, and why, in one line: "外层：73.77 mil / 1.874 mm，按
-// IPC-2152。IPC-2152 是现行标准……".
-QString RecommendationText(const DesignResult& result, Layer layer);
+// What to design with on each layer, and why: "外层：73.77 mil / 1.874 mm，内层：65.23 mil /
+// 1.657 mm，均按 IPC-2152。" and the reason on a line of its own where both layers agree, a
+// line for each layer where they do not.
+QString RecommendationText(const DesignResult& result);
 
 // In one sentence each, what the three models assume.
 QString ModelsExplained();

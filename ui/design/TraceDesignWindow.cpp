@@ -488,11 +488,7 @@ void TraceDesignWindow::showResult() {
                       !exceeded.isEmpty());
         }
     }
-    QStringList lines;
-    for (const Layer layer : kTraceLayers) {
-        lines << RecommendationText(*result_, layer);
-    }
-    recommendation_->setText(lines.join(QLatin1Char('\n')));
+    recommendation_->setText(RecommendationText(*result_));
     showDetails();
 }
 

@@ -445,8 +445,8 @@ private slots:
         QCOMPARE(control("current")->text(), QStringLiteral("1"));
     }
 
-    // IPC-2152 where it lies in its fitted range; else the safest answer of the models
-    // inside theirs; else the safest of all. At 32 A and 100 ℃ outer, IPC-2152 is beyond its
+    // IPC-2152 where it lies in its fitted range, said once where both layers agree; else the
+    // safest answer of the models inside theirs; else the safest of all. At 32 A and 100 ℃ outer, IPC-2152 is beyond its
     // 30 A, IPC-2221 asks for 348.4 mil (inside its 400 mil) and the main window's formula
     // 283.6 mil; inside, every model is beyond its current limit.
     void recommendationNamesTheModelAndWhy_data() {
@@ -457,9 +457,8 @@ private slots:
         QTest::newRow("IPC-2152 in range")
             << "3A"
             << "10"
-            << "外层：73.77 mil / 1.874 mm，按 IPC-2152。IPC-2152 是现行标准，由实测数据拟合，"
-               "此值在其拟合范围内。"
-            << "内层：65.23 mil / 1.657 mm，按 IPC-2152。";
+            << "外层：73.77 mil / 1.874 mm，内层：65.23 mil / 1.657 mm，均按 IPC-2152。"
+            << "IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。";
         QTest::newRow("beyond IPC-2152")
             << "32"
             << "100"
@@ -478,7 +477,7 @@ private slots:
         const QStringList lines = control<QLabel>("推荐")->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0] == outer, qPrintable(lines[0]));
-        QVERIFY2(lines[1].contains(inner), qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(inner), qPrintable(lines[1]));
         QVERIFY(control<QToolButton>("modelsExplained")
                     ->toolTip()
                     .contains(QStringLiteral("内层走线可能比外层更凉")));
