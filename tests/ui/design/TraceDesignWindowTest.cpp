@@ -446,9 +446,9 @@ private slots:
     }
 
     // IPC-2152 where it lies in its fitted range, said once where both layers agree; else the
-    // safest answer of the models inside theirs; else the safest of all. At 32 A and 100 ℃ outer, IPC-2152 is beyond its
-    // 30 A, IPC-2221 asks for 348.4 mil (inside its 400 mil) and the main window's formula
-    // 283.6 mil; inside, every model is beyond its current limit.
+    // safest answer of the models inside theirs; else the safest of all. At 32 A and 100 ℃ outer,
+    // IPC-2152 is beyond its 30 A, IPC-2221 asks for 348.4 mil (inside its 400 mil) and the main
+    // window's formula 283.6 mil; inside, every model is beyond its current limit.
     void recommendationNamesTheModelAndWhy_data() {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("rise");
