@@ -5,6 +5,7 @@
 #include "FieldHints.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingWindow.h"
 #include "MakerLinks.h"
 #include "NumberText.h"
 #include "OptionGroupKeys.h"
@@ -13,6 +14,7 @@
 #include "ResultHint.h"
 #include "ShowSingleWindow.h"
 #include "TraceDesignWindow.h"
+#include "ViaWindow.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -189,6 +191,8 @@ void Form1::createMenuBar() {
     });
     addCommand(QStringLiteral("求助请进"), Qt::Key_F3, [this] { ShowSingleWindow(form3_); });
     addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] { ShowSingleWindow(designWindow_); });
+    addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] { ShowSingleWindow(viaWindow_); });
+    addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
 }
 
 void Form1::connectOptions() {
@@ -252,7 +256,8 @@ void Form1::showResult() {
 // The program ends with its main window; the secondary windows go with it.
 void Form1::closeEvent(QCloseEvent* event) {
     for (QWidget* window :
-         std::initializer_list<QWidget*>{form2_.get(), form3_.get(), designWindow_.get()}) {
+         std::initializer_list<QWidget*>{form2_.get(), form3_.get(), designWindow_.get(),
+                                         viaWindow_.get(), fusingWindow_.get()}) {
         if (window) {
             window->close();
         }
