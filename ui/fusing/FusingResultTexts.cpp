@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "SignificantText.h"
 #include "SizeText.h"
+#include "TableText.h"
 
 #include <QStringList>
 
@@ -20,17 +21,6 @@ QString Precise(double value) {
 
 double Millimetres(double mils) {
     return static_cast<double>(mils / MilsPer(SizeUnit::Millimetre));
-}
-
-// A pasted tab or line break would split the table's cells.
-QString AsOneCell(QString text) {
-    for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
-            character == QChar::ParagraphSeparator) {
-            character = QLatin1Char(' ');
-        }
-    }
-    return text;
 }
 
 QString InputHeading(FusingField field) {
@@ -127,7 +117,7 @@ QString FusingResultTable(const FusingResult& result, const std::array<QString, 
     for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
         const FusingField field = kFusingFields.at(i);
         if (!IsSolvedFor(field, inputs.unknown)) {
-            lines << QStringList{InputHeading(field), AsOneCell(typed.at(i)),
+            lines << QStringList{InputHeading(field), AsTableCell(typed.at(i)),
                                  Precise(ReadValue(field, inputs))}
                          .join(QLatin1Char('\t'));
         }

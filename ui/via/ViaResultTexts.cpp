@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "SignificantText.h"
+#include "TableText.h"
 #include "ViaMessage.h"
 
 #include <QStringList>
@@ -27,17 +28,6 @@ QString LimitText(ViaLimit limit) {
         break;
     }
     return QStringLiteral("温升超过 %1 ℃").arg(kViaMaxRise);
-}
-
-// A pasted tab or line break would split the table's cells.
-QString AsOneCell(QString text) {
-    for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
-            character == QChar::ParagraphSeparator) {
-            character = QLatin1Char(' ');
-        }
-    }
-    return text;
 }
 
 QString InputHeading(ViaField field) {
@@ -76,7 +66,7 @@ QString ViaResultTable(const ViaResult& result, const std::array<QString, 6>& ty
                            inputs.rise,     inputs.ambient,     inputs.current};
     QStringList lines{QStringLiteral("过孔计算"), QStringLiteral("输入\t填写\t数值")};
     for (std::size_t i = 0; i < kViaFields.size(); ++i) {
-        lines << QStringList{InputHeading(kViaFields.at(i)), AsOneCell(typed.at(i)),
+        lines << QStringList{InputHeading(kViaFields.at(i)), AsTableCell(typed.at(i)),
                              QString::fromStdString(FormatNumber(read[i]))}
                      .join(QLatin1Char('\t'));
     }
