@@ -10,6 +10,13 @@ namespace tracecurrent {
 inline constexpr double kCopperResistivityAt20 = 1.7241e-8;      // Ω·m
 inline constexpr double kCopperTemperatureCoefficient = 0.00393; // per K
 
+// What heats, melts and conducts heat in copper.
+inline constexpr double kCopperThermalConductivity = 401; // W/(m·K)
+inline constexpr double kCopperDensity = 8940;            // kg/m³
+inline constexpr double kCopperSpecificHeat = 385;        // J/(kg·K)
+inline constexpr double kCopperLatentHeat = 205350;       // J/kg, of melting
+inline constexpr double kCopperMeltingPoint = 1084;       // ℃
+
 // A common maximum operating temperature of FR-4 boards, in ℃: a conductor hotter than this
 // is computed all the same, but flagged.
 inline constexpr double kBoardTemperatureLimit = 130;

@@ -23,6 +23,12 @@ constexpr std::array kCurrentSpellings = {
     Spelling{"安培", 1},  Spelling{"安", 1},
 };
 
+// Longer spellings first, so that "ms" is not read as an unknown "m" before "s".
+constexpr std::array kDurationSpellings = {
+    Spelling{"ms", 1000}, Spelling{"毫秒", 1000}, Spelling{"us", 1e6}, Spelling{"µs", 1e6},
+    Spelling{"μs", 1e6},  Spelling{"微秒", 1e6},  Spelling{"s", 1},    Spelling{"秒", 1},
+};
+
 // ℃ as it is typed: the sign itself; a degree sign, or the ring (˚) or ordinal (º) that
 // input methods offer in its place, before C with a blank or none; C alone; 摄氏度 and 度.
 // A difference in kelvin is the same number of degrees.
@@ -145,6 +151,10 @@ QuantityOutcome ReadRise(std::string_view text) {
 
 QuantityOutcome ReadAmbient(std::string_view text) {
     return ReadQuantity(text, kTemperatureSpellings, Kelvin::Refused);
+}
+
+QuantityOutcome ReadDuration(std::string_view text) {
+    return ReadQuantity(text, kDurationSpellings);
 }
 
 } // namespace tracecurrent

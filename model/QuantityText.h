@@ -24,4 +24,8 @@ QuantityOutcome ReadRise(std::string_view text);
 // with ConversionProblem::KelvinTemperature: an ambient in K is no number of ℃.
 QuantityOutcome ReadAmbient(std::string_view text);
 
+// Reads a duration in seconds: "0.01", "0.01s", "10ms", "10 毫秒", "10秒", "100us", "100µs",
+// "100微秒", as ReadCurrent reads a current; a number alone is in seconds.
+QuantityOutcome ReadDuration(std::string_view text);
+
 } // namespace tracecurrent

@@ -207,4 +207,14 @@ long double LongDecimalValue(std::string_view number) {
     return negative ? -value : value;
 }
 
+bool WrittenPositive(std::string_view text) {
+    const std::string folded = FoldFullWidth(text);
+    const std::string_view number = TrimBlanks(folded);
+    if (number.starts_with('-')) {
+        return false;
+    }
+    const std::size_t mantissaEnd = number.find_first_not_of("0123456789.+/ \t");
+    return number.substr(0, mantissaEnd).find_first_of("123456789") != std::string_view::npos;
+}
+
 } // namespace tracecurrent

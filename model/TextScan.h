@@ -34,4 +34,9 @@ std::size_t DecimalLength(std::string_view text);
 double DecimalValue(std::string_view number);
 long double LongDecimalValue(std::string_view number);
 
+// Whether the number a text starts with is written as a positive one: no minus sign, and a
+// digit other than 0 before its exponent or unit. "1e-400" and "0.5e-400mA" are; "0e5",
+// "0mA" and "-1e-400" are not. Tells a value too small for the doubles from a zero.
+bool WrittenPositive(std::string_view text);
+
 } // namespace tracecurrent

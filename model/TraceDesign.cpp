@@ -17,19 +17,6 @@ DesignFailure Unreadable(DesignField field, const ConversionError& error) {
     return {DesignProblem::Unreadable, field, error};
 }
 
-// Whether the number a text starts with is written as a positive one: no minus sign, and a
-// digit other than 0 before its exponent or unit. "1e-400" and "0.5e-400mA" are; "0e5",
-// "0mA" and "-1e-400" are not.
-bool WrittenPositive(std::string_view text) {
-    const std::string folded = FoldFullWidth(text);
-    const std::string_view number = TrimBlanks(folded);
-    if (number.starts_with('-')) {
-        return false;
-    }
-    const std::size_t mantissaEnd = number.find_first_not_of("0123456789.+/ \t");
-    return number.substr(0, mantissaEnd).find_first_of("123456789") != std::string_view::npos;
-}
-
 // A value that reads as zero or less is not positive, unless it was written as a positive
 // number and only rounded to zero.
 Reading Positive(DesignField field, std::string_view text, const Quantity& read) {

@@ -1,8 +1,9 @@
-// Arbitrary bytes through the number reader, the current computation and the trace design
-// readers, solvers and recommendation. Any broken rule aborts, so libFuzzer keeps the input that
-// broke it.
+// Arbitrary bytes through the number reader, the current computation, the trace design
+// readers, solvers and recommendation, and the via and fusing readers and computations. Any broken
+// rule aborts, so libFuzzer keeps the input that broke it.
 
 #include "ComputeCurrent.h"
+#include "FusingCurrent.h"
 #include "NumberText.h"
 #include "QuantityText.h"
 #include "Recommendation.h"
@@ -10,6 +11,7 @@
 #include "SizeText.h"
 #include "TextScan.h"
 #include "TraceDesign.h"
+#include "ViaCurrent.h"
 
 #include <array>
 #include <cmath>
@@ -188,7 +190,7 @@ void CheckQuantity(std::string_view text) {
     const auto plain = ParseNumber(text);
     const QuantityOutcome rise = ReadRise(text);
     const QuantityOutcome ambient = ReadAmbient(text);
-    for (const auto& outcome : {ReadCurrent(text), rise, ambient}) {
+    for (const auto& outcome : {ReadCurrent(text), rise, ambient, ReadDuration(text)}) {
         if (const auto* error = std::get_if<ConversionError>(&outcome)) {
             Require(error->problem != ConversionProblem::None, "a quantity failure says why");
             Require(text.find(error->unread) != std::string::npos,
@@ -315,10 +317,11 @@ void CheckSolvers(const TracePoint& given) {
     }
 }
 
-// The fields of a design are the text's lines, in the window's order; missing ones take the
+// The fields of a window are the text's lines, in the window's order; missing ones take the
 // window's defaults.
-DesignTexts DesignFields(std::string_view text) {
-    std::array<std::string, 6> fields = {"1", "1oz", "10", "10", "", "25"};
+template <std::size_t Count>
+std::array<std::string, Count> Fields(std::string_view text,
+                                      std::array<std::string, Count> fields) {
     for (std::string& field : fields) {
         if (text.empty()) {
             break;
@@ -327,7 +330,91 @@ DesignTexts DesignFields(std::string_view text) {
         field = std::string(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
+    return fields;
+}
+
+DesignTexts DesignFields(std::string_view text) {
+    const auto fields = Fields<6>(text, {"1", "1oz", "10", "10", "", "25"});
     return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+}
+
+// A computed via holds finite figures, a whole number of vias at least 1 that together
+// carry the current, and each via's share; a failure after reading is out of reach only.
+void CheckVias(std::string_view text) {
+    const auto fields = Fields<6>(text, {"0.3mm", "25um", "1.6mm", "10", "25", "1"});
+    const auto inputs =
+        ReadViaInputs({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+    if (std::holds_alternative<ViaFailure>(inputs)) {
+        return;
+    }
+    const auto outcome = ComputeVias(std::get<ViaInputs>(inputs));
+    if (const auto* failure = std::get_if<ViaFailure>(&outcome)) {
+        Require(failure->problem == ViaProblem::OutOfReach,
+                "vias fail on their inputs only when reading them");
+        return;
+    }
+    const auto& result = std::get<ViaResult>(outcome);
+    for (const double figure : {result.areaSquareMils, result.areaSquareMillimetres,
+                                result.resistance, result.thermalResistance}) {
+        Require(IsPositiveFinite(figure), "a via's area and resistances are positive and finite");
+        CheckFormatted(figure);
+    }
+    Require(std::isfinite(result.temperature), "a via's temperature is finite");
+    for (const ViaRow& row : result.rows) {
+        Require(IsPositiveFinite(row.currentPerVia), "a via's rating is positive and finite");
+        Require(row.vias >= 1 && row.vias == std::floor(row.vias) && std::isfinite(row.vias),
+                "the vias are a whole number, at least one");
+        Require(row.vias * row.currentPerVia >= result.inputs.current * (1 - 1e-9),
+                "the vias together carry the current");
+        for (const double figure :
+             {row.sharedCurrent, row.dropPerVia, row.lossPerVia, row.totalLoss}) {
+            Require(std::isfinite(figure) && figure >= 0, "a via's share and losses are finite");
+            CheckFormatted(figure);
+        }
+    }
+}
+
+// Every way of solving a fusing trace gives positive finite quantities in both models; a
+// failure after reading is out of reach only.
+void CheckFusing(std::string_view text) {
+    const auto fields = Fields<5>(text, {"0.1mm", "35um", "10ms", "10", "25"});
+    for (const FusingUnknown unknown : kFusingUnknowns) {
+        const auto inputs =
+            ReadFusingInputs(unknown, {fields[0], fields[1], fields[2], fields[3], fields[4]});
+        if (std::holds_alternative<FusingFailure>(inputs)) {
+            continue;
+        }
+        const auto outcome = ComputeFusing(std::get<FusingInputs>(inputs));
+        if (const auto* failure = std::get_if<FusingFailure>(&outcome)) {
+            Require(failure->problem == FusingProblem::OutOfReach,
+                    "fusing fails on its inputs only when reading them");
+            continue;
+        }
+        const auto& result = std::get<FusingResult>(outcome);
+        Require(std::isfinite(result.adiabaticLimit) && result.adiabaticLimit >= 0,
+                "the adiabatic limit is finite");
+        for (const FusingModel model : kFusingModels) {
+            const FusingCell& cell = result.cell(model);
+            for (const double quantity : {cell.point.current, cell.point.seconds,
+                                          cell.point.widthMils, cell.point.thicknessMils}) {
+                Require(IsPositiveFinite(quantity), "a fusing cell's quantities are positive");
+                CheckFormatted(quantity);
+            }
+            Require(cell.beyondAdiabatic == (cell.point.seconds > result.adiabaticLimit),
+                    "a pulse is flagged exactly when longer than the adiabatic limit");
+        }
+    }
+}
+
+// The fusing solvers with any doubles at all: an answer is a normal positive double.
+void CheckFusingSolvers(const FusingPoint& given, double ambient) {
+    for (const FusingModel model : kFusingModels) {
+        for (const FusingUnknown unknown : kFusingUnknowns) {
+            const auto answer = SolveFusing(model, unknown, given, ambient);
+            Require(!answer || (std::isnormal(*answer) && *answer > 0),
+                    "a fusing solver's answer is a normal positive double");
+        }
+    }
 }
 
 } // namespace
@@ -345,6 +432,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckQuantity(text);
     CheckQuantity(utf16Text);
     CheckDesign(DesignFields(text));
+    CheckVias(text);
+    CheckFusing(text);
 
     const auto split = text.find(kFieldSeparator);
     if (split == std::string_view::npos) {
@@ -366,6 +455,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::array<double, 4> raw{};
         std::memcpy(raw.data(), data, sizeof raw);
         CheckSolvers({raw[0], raw[1], raw[2], raw[3]});
+    }
+    if (size >= 5 * sizeof(double)) {
+        std::array<double, 5> raw{};
+        std::memcpy(raw.data(), data, sizeof raw);
+        CheckFusingSolvers({raw[0], raw[1], raw[2], raw[3]}, raw[4]);
     }
     return 0;
 }

@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"10 ˚ C", 10}, ReadCase{"10º C", 10}, ReadCase{"10ºc", 10},
                     ReadCase{"10° C", 10}, ReadCase{"10°　Ｃ", 10}));
 
+class DurationReadsAs : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(DurationReadsAs, Seconds) {
+    const auto outcome = ReadDuration(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<double>(outcome))
+        << static_cast<int>(std::get<ConversionError>(outcome).problem);
+    EXPECT_EQ(std::get<double>(outcome), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DurationReadsAs,
+                         testing::Values(ReadCase{"10ms", 0.01}, ReadCase{"0.01s", 0.01},
+                                         ReadCase{"10 毫秒", 0.01}, ReadCase{"10 秒", 10},
+                                         ReadCase{"10", 10}, ReadCase{"10 MS", 0.01},
+                                         ReadCase{"１０ｍｓ", 0.01}, ReadCase{"250us", 250e-6},
+                                         ReadCase{"250 µs", 250e-6}, ReadCase{"250微秒", 250e-6},
+                                         ReadCase{"　2.5　S　", 2.5}, ReadCase{"1e-3", 0.001},
+                                         ReadCase{"-1s", -1}));
+
 // A rise may be in kelvin, a difference of 1 K being one of 1 ℃; an ambient in kelvin is
 // refused by name, quoting the unit as typed.
 TEST(QuantityText, KelvinForARiseOnly) {
@@ -115,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"3℃", UnknownUnit, "℃"}, FailureCase{"1e999A", OutOfRange, "1e999A"},
         FailureCase{"1e999", OutOfRange, "1e999"}));
 
+class DurationFails : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(DurationFails, SayingWhy) {
+    const FailureCase& c = GetParam();
+    const auto outcome = ReadDuration(c.text);
+    ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome));
+    EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DurationFails,
+                         testing::Values(FailureCase{"", NotANumber, ""},
+                                         FailureCase{"ms", UnitWithoutNumber, "ms"},
+                                         FailureCase{"10min", UnknownUnit, "min"},
+                                         FailureCase{"10h", UnknownUnit, "h"},
+                                         FailureCase{"10ms s", TwoUnits, "s"},
+                                         FailureCase{"1,5s", CommaInNumber, "1,5s"},
+                                         FailureCase{"１０ｍｉｎ", UnknownUnit, "ｍｉｎ"},
+                                         FailureCase{"1e999ms", OutOfRange, "1e999ms"}));
+
 class TemperatureFails : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(TemperatureFails, InEitherFieldSayingWhy) {
@@ -142,7 +179,8 @@ TEST(QuantityText, NumberAloneReadsAsParseNumber) {
     for (const char* text : {"1.44", "0.1", "1e-3", "１．５", "123456789.123456789", "-0"}) {
         const auto expected = ParseNumber(text);
         ASSERT_TRUE(expected);
-        for (const auto& outcome : {ReadCurrent(text), ReadRise(text), ReadAmbient(text)}) {
+        for (const auto& outcome :
+             {ReadCurrent(text), ReadRise(text), ReadAmbient(text), ReadDuration(text)}) {
             ASSERT_TRUE(std::holds_alternative<double>(outcome)) << text;
             EXPECT_EQ(std::get<double>(outcome), *expected) << text;
         }

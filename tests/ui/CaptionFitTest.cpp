@@ -1,9 +1,11 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingWindow.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
 #include "TraceDesignWindow.h"
+#include "ViaWindow.h"
 #include "WindowTesting.h"
 
 #include <QFontMetricsF>
@@ -130,9 +132,9 @@ QRectF WhereDrawn(const QWidget& control, const Caption& caption) {
 
 } // namespace
 
-// Every text of the four windows, at the fonts the program ships, fits where its control
-// lays it out, and nothing hides any of it. Positions and sizes are fixed, so a text that does
-// not fit is cut off.
+// Every text of the six windows, at the fonts the program ships, fits where its control
+// lays it out, and nothing hides any of it. Positions and sizes are fixed, or set by layouts
+// at the windows' fixed size, so a text that does not fit is cut off.
 class CaptionFitTest : public QObject {
     Q_OBJECT
 
@@ -141,12 +143,14 @@ private:
     Form2 form2_;
     Form3 form3_;
     TraceDesignWindow design_;
+    ViaWindow via_;
+    FusingWindow fusing_;
 
 private slots:
     void initTestCase() {
         SilenceOffscreenLimits();
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{&form1_, &form2_, &form3_, &design_}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{&form1_, &form2_, &form3_, &design_,
+                                                               &via_, &fusing_}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
@@ -155,8 +159,11 @@ private slots:
     // The reference table has no control with a text of its own; its cells are checked below.
     void captionsFitTheirControls_data() {
         QTest::addColumn<QWidget*>("control");
-        const std::pair<const char*, QWidget*> windows[] = {
-            {"Form1", &form1_}, {"Form3", &form3_}, {"TraceDesignWindow", &design_}};
+        const std::pair<const char*, QWidget*> windows[] = {{"Form1", &form1_},
+                                                            {"Form3", &form3_},
+                                                            {"TraceDesignWindow", &design_},
+                                                            {"ViaWindow", &via_},
+                                                            {"FusingWindow", &fusing_}};
         for (const auto& [name, window] : windows) {
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 const std::optional<Caption> caption = CaptionOf(*control);

@@ -5,6 +5,7 @@
 #include "FieldHints.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingWindow.h"
 #include "MakerLinks.h"
 #include "NumberText.h"
 #include "OptionGroupKeys.h"
@@ -13,6 +14,7 @@
 #include "ResultHint.h"
 #include "ShowSingleWindow.h"
 #include "TraceDesignWindow.h"
+#include "ViaWindow.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -191,6 +193,8 @@ void Form1::createMenuBar() {
     addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] {
         ShowSingleWindow(designWindow_).setMainWindowSource([this] { return designInputs(); });
     });
+    addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] { ShowSingleWindow(viaWindow_); });
+    addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
 }
 
 // What the trace design window takes from this one: the fields as typed, the layer once one
@@ -269,7 +273,8 @@ void Form1::showResult() {
 // The program ends with its main window; the secondary windows go with it.
 void Form1::closeEvent(QCloseEvent* event) {
     for (QWidget* window :
-         std::initializer_list<QWidget*>{form2_.get(), form3_.get(), designWindow_.get()}) {
+         std::initializer_list<QWidget*>{form2_.get(), form3_.get(), designWindow_.get(),
+                                         viaWindow_.get(), fusingWindow_.get()}) {
         if (window) {
             window->close();
         }

@@ -18,6 +18,8 @@ namespace tracecurrent {
 
 class Form2;
 class Form3;
+class ViaWindow;
+class FusingWindow;
 
 // The calculator window: fixed layout, option handlers, the compute button and the menu bar.
 class Form1 : public QMainWindow {
@@ -35,6 +37,8 @@ public:
     Form2* referenceWindow() const { return form2_.get(); }
     Form3* contactWindow() const { return form3_.get(); }
     TraceDesignWindow* designWindow() const { return designWindow_.get(); }
+    ViaWindow* viaWindow() const { return viaWindow_.get(); }
+    FusingWindow* fusingWindow() const { return fusingWindow_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<TraceDesignWindow> designWindow_;
+    std::unique_ptr<ViaWindow> viaWindow_;
+    std::unique_ptr<FusingWindow> fusingWindow_;
 
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;

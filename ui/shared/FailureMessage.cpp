@@ -138,8 +138,12 @@ QString FaultReason(ArithmeticFault fault) {
 } // namespace
 
 QString ConversionExplanation(Dimension dimension, const ConversionError& error) {
-    return WhatWasNotUnderstood(FieldName(dimension), error) + QLatin1Char('\n') +
-           AcceptedUnits(dimension);
+    return ConversionExplanation(FieldName(dimension), dimension, error);
+}
+
+QString ConversionExplanation(const QString& field, Dimension dimension,
+                              const ConversionError& error) {
+    return WhatWasNotUnderstood(field, error) + QLatin1Char('\n') + AcceptedUnits(dimension);
 }
 
 Message FailureMessage(const CalcFailure& failure) {

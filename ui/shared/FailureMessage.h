@@ -18,4 +18,8 @@ QString WhatWasNotUnderstood(const QString& field, const ConversionError& error)
 // Why a field's text is not a size, and the units the field takes.
 QString ConversionExplanation(Dimension dimension, const ConversionError& error);
 
+// The same for a field of another name that takes sizes as `dimension`'s field does: "孔径".
+QString ConversionExplanation(const QString& field, Dimension dimension,
+                              const ConversionError& error);
+
 } // namespace tracecurrent

@@ -6,8 +6,12 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingMessage.h"
+#include "FusingWindow.h"
 #include "ReferenceTable.h"
 #include "TraceDesignWindow.h"
+#include "ViaMessage.h"
+#include "ViaWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -120,6 +124,41 @@ QStringList DesignFailureTexts() {
     return texts;
 }
 
+// Every message the via and fusing windows can fail with.
+QStringList ViaAndFusingFailureTexts() {
+    using enum ConversionProblem;
+    const ConversionProblem conversions[] = {NotANumber,   UnitWithoutNumber,    UnknownUnit,
+                                             OunceInWidth, CommaInNumber,        TwoUnits,
+                                             OutOfRange,   FractionWithoutOunce, KelvinTemperature};
+    QStringList texts;
+    for (const ViaProblem problem :
+         {ViaProblem::Unreadable, ViaProblem::NotPositive, ViaProblem::TooSmall,
+          ViaProblem::TooCold, ViaProblem::OutOfReach}) {
+        for (const ViaField field : kViaFields) {
+            for (const ConversionProblem conversion : conversions) {
+                const Message message = ViaFailureMessage({problem, field, {conversion, "x"}});
+                texts << message.title << message.text;
+            }
+        }
+    }
+    for (const FusingUnknown unknown : kFusingUnknowns) {
+        for (const FusingProblem problem :
+             {FusingProblem::Unreadable, FusingProblem::NotPositive, FusingProblem::TooSmall,
+              FusingProblem::TooCold, FusingProblem::TooHot, FusingProblem::OutOfReach}) {
+            for (const FusingField field : kFusingFields) {
+                for (const ConversionProblem conversion : conversions) {
+                    for (const FusingModel model : kFusingModels) {
+                        const Message message = FusingFailureMessage(
+                            {problem, field, {conversion, "x"}, model}, unknown);
+                        texts << message.title << message.text;
+                    }
+                }
+            }
+        }
+    }
+    return texts;
+}
+
 // What Qt itself adds in Chinese: the message box button and a field's context menu.
 QStringList QtTexts() {
     QStringList texts;
@@ -205,6 +244,30 @@ private slots:
                 window.compute();
                 texts << ShownTexts(window);
             }
+        }
+        VerifyCovered(texts, regular_);
+    }
+
+    // The via and fusing windows fresh, stale, with answers beyond their ranges, after
+    // every way of solving, and every failure.
+    void viaAndFusingWindowTexts() {
+        QStringList texts = ViaAndFusingFailureTexts();
+        ViaWindow via;
+        via.setMessagePresenter([](QWidget*, const Message&) {});
+        texts << ShownTexts(via);
+        for (const char* plating : {"5um", "200um"}) {
+            via.findChild<QLineEdit*>(QStringLiteral("孔铜厚度"))->setText(QLatin1String(plating));
+            texts << ShownTexts(via);
+            via.compute();
+            texts << ShownTexts(via);
+        }
+        FusingWindow fusing;
+        fusing.setMessagePresenter([](QWidget*, const Message&) {});
+        fusing.findChild<QLineEdit*>(QStringLiteral("时间"))->setText(QStringLiteral("1s"));
+        texts << ShownTexts(fusing);
+        for (QRadioButton* option : fusing.findChildren<QRadioButton*>()) {
+            option->click();
+            texts << ShownTexts(fusing);
         }
         VerifyCovered(texts, regular_);
     }

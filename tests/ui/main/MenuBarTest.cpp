@@ -1,8 +1,10 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingWindow.h"
 #include "MainWindowFixture.h"
 #include "TraceDesignWindow.h"
+#include "ViaWindow.h"
 #include "WindowTesting.h"
 
 #include <QAction>
@@ -43,6 +45,12 @@ private:
         if (caption == QStringLiteral("走线计算")) {
             return window_->designWindow();
         }
+        if (caption == QStringLiteral("过孔计算")) {
+            return window_->viaWindow();
+        }
+        if (caption == QStringLiteral("熔断电流")) {
+            return window_->fusingWindow();
+        }
         return caption == QStringLiteral("经验值")
                    ? static_cast<QWidget*>(window_->referenceWindow())
                    : window_->contactWindow();
@@ -57,13 +65,14 @@ private:
     }
 
 private slots:
-    void fiveDirectCommandsInOrder() {
+    void sevenDirectCommandsInOrder() {
         QStringList captions;
         for (const QAction* action : window_->menuBar()->actions()) {
             captions << action->text();
             QVERIFY(!action->menu());
         }
-        QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进", "走线计算"}));
+        QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
+                                        "过孔计算", "熔断电流"}));
     }
 
     void messageBoxes_data() {
@@ -101,6 +110,10 @@ private slots:
         QVERIFY(window_->contactWindow() && window_->contactWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F5);
         QVERIFY(window_->designWindow() && window_->designWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F6);
+        QVERIFY(window_->viaWindow() && window_->viaWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F7);
+        QVERIFY(window_->fusingWindow() && window_->fusingWindow()->isVisible());
     }
 
     // 带入主窗口 takes the copper, width and rise typed here, marks the chosen layer and
@@ -174,6 +187,12 @@ private slots:
         QTest::newRow("走线计算") << "走线计算"
                                   << "走线计算"
                                   << "tracecurrent::TraceDesignWindow";
+        QTest::newRow("过孔计算") << "过孔计算"
+                                  << "过孔计算"
+                                  << "tracecurrent::ViaWindow";
+        QTest::newRow("熔断电流") << "熔断电流"
+                                  << "熔断电流"
+                                  << "tracecurrent::FusingWindow";
     }
 
     void secondaryWindows() {
@@ -248,8 +267,8 @@ private slots:
         QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
         const CalcState before = window_->state();
 
-        for (const QString& caption :
-             QStringList{"经验值", "About", "帮助", "求助请进", "走线计算"}) {
+        for (const QString& caption : QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
+                                                  "过孔计算", "熔断电流"}) {
             choose(caption);
             QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
             QCOMPARE(window_->state().Current, before.Current);
@@ -263,10 +282,14 @@ private slots:
         choose(QStringLiteral("经验值"));
         choose(QStringLiteral("求助请进"));
         choose(QStringLiteral("走线计算"));
+        choose(QStringLiteral("过孔计算"));
+        choose(QStringLiteral("熔断电流"));
         window_->close();
         QVERIFY(!window_->referenceWindow()->isVisible());
         QVERIFY(!window_->contactWindow()->isVisible());
         QVERIFY(!window_->designWindow()->isVisible());
+        QVERIFY(!window_->viaWindow()->isVisible());
+        QVERIFY(!window_->fusingWindow()->isVisible());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "Form1.h"
+#include "FusingWindow.h"
 #include "NumberText.h"
 #include "TraceDesignWindow.h"
+#include "ViaWindow.h"
 #include "WindowTesting.h"
 
 #include <QApplication>
@@ -172,23 +174,21 @@ private slots:
         QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("0.97726671315907"));
     }
 
-    // The trace design window, opened with F5, under the same random use: a failure leaves
-    // the results as they were, and no result or figure ever shows a NaN or an infinity.
-    void randomUseOfTheDesignWindow() {
-        QTest::keyClick(&window_, Qt::Key_F5);
-        TraceDesignWindow* design = window_.designWindow();
-        QVERIFY(design && design->isVisible());
+private:
+    // A secondary window under the same random use: a failure leaves the results as they
+    // were, and no result, figure or copied table ever shows a NaN or an infinity.
+    template <typename Window> void randomUseOf(Window& window, qsizetype fieldCount) {
         int told = 0;
         int computed = 0;
-        design->setMessagePresenter([&told](QWidget*, const Message&) { ++told; });
+        window.setMessagePresenter([&told](QWidget*, const Message&) { ++told; });
         QList<QLineEdit*> fields;
         QList<QLineEdit*> results;
-        for (QLineEdit* field : design->findChildren<QLineEdit*>()) {
+        for (QLineEdit* field : window.template findChildren<QLineEdit*>()) {
             (field->isReadOnly() ? results : fields) << field;
         }
-        const QList<QRadioButton*> options = design->findChildren<QRadioButton*>();
-        const QList<QPushButton*> buttons = design->findChildren<QPushButton*>();
-        QCOMPARE(fields.size(), 6);
+        const QList<QRadioButton*> options = window.template findChildren<QRadioButton*>();
+        const QList<QPushButton*> buttons = window.template findChildren<QPushButton*>();
+        QCOMPARE(fields.size(), fieldCount);
         const auto shown = [&results] {
             QStringList texts;
             for (const QLineEdit* result : results) {
@@ -205,7 +205,9 @@ private slots:
             QStringList copied;
             switch (random_.bounded(4)) {
             case 0:
-                ClickOption(options.at(random_.bounded(int(options.size()))));
+                if (!options.isEmpty()) {
+                    ClickOption(options.at(random_.bounded(int(options.size()))));
+                }
                 break;
             case 1: {
                 QLineEdit* field = fields.at(random_.bounded(int(fields.size())));
@@ -235,6 +237,31 @@ private slots:
         QVERIFY(told > 0);
         QVERIFY(computed > 0);
         qInfo("%d new results, %d failures told", computed, told);
+    }
+
+private slots:
+    // The trace design window, opened with F5.
+    void randomUseOfTheDesignWindow() {
+        QTest::keyClick(&window_, Qt::Key_F5);
+        TraceDesignWindow* design = window_.designWindow();
+        QVERIFY(design && design->isVisible());
+        randomUseOf(*design, 6);
+    }
+
+    // The via window, opened with F6.
+    void randomUseOfTheViaWindow() {
+        QTest::keyClick(&window_, Qt::Key_F6);
+        ViaWindow* via = window_.viaWindow();
+        QVERIFY(via && via->isVisible());
+        randomUseOf(*via, 6);
+    }
+
+    // The fusing window, opened with F7.
+    void randomUseOfTheFusingWindow() {
+        QTest::keyClick(&window_, Qt::Key_F7);
+        FusingWindow* fusing = window_.fusingWindow();
+        QVERIFY(fusing && fusing->isVisible());
+        randomUseOf(*fusing, 5);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FusingWindow.h"
+#include "ViaWindow.h"
 
 #include <QIcon>
 #include <QImage>
@@ -27,6 +29,8 @@ private slots:
         QTest::addRow("Form1") << std::shared_ptr<QWidget>(std::make_shared<Form1>());
         QTest::addRow("Form2") << std::shared_ptr<QWidget>(std::make_shared<Form2>());
         QTest::addRow("Form3") << std::shared_ptr<QWidget>(std::make_shared<Form3>());
+        QTest::addRow("ViaWindow") << std::shared_ptr<QWidget>(std::make_shared<ViaWindow>());
+        QTest::addRow("FusingWindow") << std::shared_ptr<QWidget>(std::make_shared<FusingWindow>());
     }
 
     void windowIcon() {

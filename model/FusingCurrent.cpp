@@ -1,0 +1,203 @@
+#include "FusingCurrent.h"
+
+#include "ConductorFigures.h"
+#include "QuantityText.h"
+#include "SizeText.h"
+#include "TextScan.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tracecurrent {
+namespace {
+
+using Quantity = std::variant<double, ConversionError>;
+
+const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetre)) / 1000;
+
+// FR-4 across its thickness.
+constexpr double kBoardConductivity = 0.3;  // W/(m·K)
+constexpr double kBoardDensity = 1850;      // kg/m³
+constexpr double kBoardSpecificHeat = 1100; // J/(kg·K)
+
+Quantity SizeInMils(std::string_view text, Dimension dimension) {
+    const SizeOutcome size = ReadSize(text, dimension);
+    if (const auto* error = std::get_if<ConversionError>(&size)) {
+        return *error;
+    }
+    return std::get<Size>(size).mils;
+}
+
+Quantity ReadAs(FusingField field, std::string_view text) {
+    switch (field) {
+    case FusingField::Width:
+        return SizeInMils(text, Dimension::TraceWidth);
+    case FusingField::Thickness:
+        return SizeInMils(text, Dimension::Thickness);
+    case FusingField::Time:
+        return ReadDuration(text);
+    case FusingField::Current:
+        return ReadCurrent(text);
+    case FusingField::Ambient:
+        break;
+    }
+    return ReadAmbient(text);
+}
+
+// Heat to bring a cubic metre of copper from the ambient to its melting point and melt it,
+// over the resistivity averaged between those temperatures: A²·s/m⁴.
+double EnergyBalanceIntegral(double ambient) {
+    const double meanTemperature = (ambient + kCopperMeltingPoint) / 2;
+    const double resistivity =
+        kCopperResistivityAt20 * (1 + kCopperTemperatureCoefficient * (meanTemperature - 20));
+    const double heat = kCopperDensity *
+                        ((kCopperMeltingPoint - ambient) * kCopperSpecificHeat + kCopperLatentHeat);
+    return heat / resistivity;
+}
+
+// I = A·√(log10((Tm − Ta)/(234 + Ta) + 1)/(33·t)) with A in circular mils: A²·s/cmil².
+double OnderdonkIntegral(double ambient) {
+    return std::log10((kOnderdonkMeltingPoint - ambient) / (234 + ambient) + 1) / 33;
+}
+
+bool Answerable(double value) {
+    return std::isnormal(value) && value > 0;
+}
+
+} // namespace
+
+std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::string_view text) {
+    const Quantity read = ReadAs(field, text);
+    if (const auto* error = std::get_if<ConversionError>(&read)) {
+        return FusingFailure{FusingProblem::Unreadable, field, *error};
+    }
+    const double value = std::get<double>(read);
+    if (field == FusingField::Ambient) {
+        if (!(value > kFusingColdest)) {
+            return FusingFailure{FusingProblem::TooCold, field};
+        }
+        if (!(value < kOnderdonkMeltingPoint)) {
+            return FusingFailure{FusingProblem::TooHot, field};
+        }
+        return value;
+    }
+    if (!(value > 0)) {
+        const bool tooSmall = value == 0 && WrittenPositive(text);
+        return FusingFailure{tooSmall ? FusingProblem::TooSmall : FusingProblem::NotPositive,
+                             field};
+    }
+    return value;
+}
+
+std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown,
+                                                           const FusingTexts& texts) {
+    FusingInputs inputs;
+    inputs.unknown = unknown;
+    const std::pair<const std::string&, double&> fields[] = {
+        {texts.width, inputs.given.widthMils},
+        {texts.thickness, inputs.given.thicknessMils},
+        {texts.time, inputs.given.seconds},
+        {texts.current, inputs.given.current},
+        {texts.ambient, inputs.ambient}};
+    const auto solvedFor = [unknown](FusingField field) {
+        return (field == FusingField::Width && unknown == FusingUnknown::Width) ||
+               (field == FusingField::Time && unknown == FusingUnknown::Time) ||
+               (field == FusingField::Current && unknown == FusingUnknown::Current);
+    };
+    for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
+        if (solvedFor(kFusingFields.at(i))) {
+            continue;
+        }
+        const auto read = ReadFusingField(kFusingFields.at(i), fields[i].first);
+        if (const auto* failure = std::get_if<FusingFailure>(&read)) {
+            return *failure;
+        }
+        fields[i].second = std::get<double>(read);
+    }
+    return inputs;
+}
+
+std::optional<double> FusingIntegral(FusingModel model, double ambient) {
+    if (!(ambient > kFusingColdest && ambient < kOnderdonkMeltingPoint)) {
+        return std::nullopt;
+    }
+    if (model == FusingModel::EnergyBalance) {
+        return EnergyBalanceIntegral(ambient) * std::pow(kMetresPerMil, 4);
+    }
+    constexpr double kCircularMilsPerSquareMil = 4 / std::numbers::pi;
+    return OnderdonkIntegral(ambient) * kCircularMilsPerSquareMil * kCircularMilsPerSquareMil;
+}
+
+std::optional<double> SolveFusing(FusingModel model, FusingUnknown unknown,
+                                  const FusingPoint& given, double ambient) {
+    const auto integral = FusingIntegral(model, ambient);
+    if (!integral) {
+        return std::nullopt;
+    }
+    const double q = *integral;
+    const double thickness = given.thicknessMils;
+    double answer = 0;
+    switch (unknown) {
+    case FusingUnknown::Current:
+        answer = given.widthMils * thickness * std::sqrt(q / given.seconds);
+        break;
+    case FusingUnknown::Time: {
+        const double perAmpere = given.widthMils * thickness / given.current;
+        answer = q * perAmpere * perAmpere;
+        break;
+    }
+    case FusingUnknown::Width:
+        answer = given.current * std::sqrt(given.seconds / q) / thickness;
+        break;
+    }
+    if (!Answerable(answer)) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+double AdiabaticLimitSeconds(double thicknessMils) {
+    const double copperHeatPerArea =
+        kCopperDensity * kCopperSpecificHeat * thicknessMils * kMetresPerMil;
+    const double boardEffusivitySquared = kBoardConductivity * kBoardDensity * kBoardSpecificHeat;
+    return std::numbers::pi / 4 * copperHeatPerArea * copperHeatPerArea / boardEffusivitySquared;
+}
+
+const FusingCell& FusingResult::cell(FusingModel model) const {
+    return cells.at(model == FusingModel::EnergyBalance ? 0 : 1);
+}
+
+std::variant<FusingResult, FusingFailure> ComputeFusing(const FusingInputs& inputs) {
+    FusingResult result;
+    result.inputs = inputs;
+    result.adiabaticLimit = AdiabaticLimitSeconds(inputs.given.thicknessMils);
+    // Copper so thick that its limit overflows is no trace either model speaks of.
+    if (!std::isfinite(result.adiabaticLimit)) {
+        return FusingFailure{
+            FusingProblem::OutOfReach, FusingField::Width, {}, FusingModel::EnergyBalance};
+    }
+    for (std::size_t i = 0; i < kFusingModels.size(); ++i) {
+        const FusingModel model = kFusingModels.at(i);
+        const auto answer = SolveFusing(model, inputs.unknown, inputs.given, inputs.ambient);
+        if (!answer) {
+            return FusingFailure{FusingProblem::OutOfReach, FusingField::Width, {}, model};
+        }
+        FusingCell& cell = result.cells.at(i);
+        cell.point = inputs.given;
+        switch (inputs.unknown) {
+        case FusingUnknown::Current:
+            cell.point.current = *answer;
+            break;
+        case FusingUnknown::Time:
+            cell.point.seconds = *answer;
+            break;
+        case FusingUnknown::Width:
+            cell.point.widthMils = *answer;
+            break;
+        }
+        cell.beyondAdiabatic = cell.point.seconds > result.adiabaticLimit;
+    }
+    return result;
+}
+
+} // namespace tracecurrent

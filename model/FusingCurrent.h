@@ -1,0 +1,119 @@
+#pragma once
+
+#include "CalcFailure.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tracecurrent {
+
+// Two ways of telling when a current melts a trace, both adiabatic: all the heat stays in the
+// copper.
+enum class FusingModel {
+    EnergyBalance, // heat the copper to its melting point and melt it, at a mean resistivity
+    Onderdonk,     // Onderdonk's formula for the fusing of copper conductors
+};
+
+inline constexpr std::array kFusingModels = {FusingModel::EnergyBalance, FusingModel::Onderdonk};
+
+enum class FusingUnknown { Current, Time, Width };
+
+inline constexpr std::array kFusingUnknowns = {FusingUnknown::Current, FusingUnknown::Time,
+                                               FusingUnknown::Width};
+
+// A trace's quantities as they meet at the moment it fuses.
+struct FusingPoint {
+    double current = 0;       // A
+    double seconds = 0;       // from the current's start to the copper melting through
+    double widthMils = 0;     // mil
+    double thicknessMils = 0; // mil
+};
+
+// The fusing window's fields, in the order they are read.
+enum class FusingField { Width, Thickness, Time, Current, Ambient };
+
+inline constexpr std::array kFusingFields = {FusingField::Width, FusingField::Thickness,
+                                             FusingField::Time, FusingField::Current,
+                                             FusingField::Ambient};
+
+// The texts of the fields as typed. The one being solved for is not read.
+struct FusingTexts {
+    std::string width;
+    std::string thickness;
+    std::string time;
+    std::string current;
+    std::string ambient;
+};
+
+struct FusingInputs {
+    FusingUnknown unknown = FusingUnknown::Current;
+    FusingPoint given;
+    double ambient = 0; // ℃
+};
+
+enum class FusingProblem {
+    Unreadable,  // the field's text is not a value of its kind: see `conversion`
+    NotPositive, // zero or negative where only a positive value makes sense
+    TooSmall,    // positive as typed, but too small for the doubles
+    TooCold,     // an ambient at or below kFusingColdest
+    TooHot,      // an ambient at or above Onderdonk's melting point: nothing left to heat
+    OutOfReach,  // a model's answer lies beyond the numbers held
+};
+
+struct FusingFailure {
+    FusingProblem problem;
+    FusingField field = FusingField::Width;         // for the problems of an input
+    ConversionError conversion = {};                // for Unreadable
+    FusingModel model = FusingModel::EnergyBalance; // for OutOfReach
+
+    friend bool operator==(const FusingFailure&, const FusingFailure&) = default;
+};
+
+// Onderdonk's formula reckons copper's resistance from −234 ℃, where it would vanish, and its
+// melting at 1083 ℃; the ambient must lie between them.
+inline constexpr double kFusingColdest = -234;
+inline constexpr double kOnderdonkMeltingPoint = 1083;
+
+// One field's text, read and checked as ReadFusingInputs checks it: a size in mil, a time in
+// seconds, a current in A or an ambient in ℃.
+std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::string_view text);
+
+// Every field but the one being solved for, the first failure told.
+std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown,
+                                                           const FusingTexts& texts);
+
+// Both models have I²·t = Q·(W·T)²: the square of the cross-section, in mil⁴, times Q, which
+// depends on the ambient alone. Q in A²·s/mil⁴; nothing outside the ambients allowed.
+std::optional<double> FusingIntegral(FusingModel model, double ambient);
+
+// The unknown of `given` (its own field ignored) by `model`, in closed form. Nothing when the
+// answer lies beyond the normal doubles; the given quantities must be positive and finite.
+std::optional<double> SolveFusing(FusingModel model, FusingUnknown unknown,
+                                  const FusingPoint& given, double ambient);
+
+// The longest pulse for which the copper keeps its heat: the time in which the board under a
+// trace, its face held at the copper's temperature, takes up as much heat as the copper
+// holds, π/4·(ρc_Cu·T)²/(k·ρc)_FR-4 (a semi-infinite solid, Carslaw and Jaeger). Longer pulses
+// lose heat to the board and fuse later than the models say.
+double AdiabaticLimitSeconds(double thicknessMils);
+
+struct FusingCell {
+    FusingPoint point;
+    bool beyondAdiabatic = false; // the time exceeds AdiabaticLimitSeconds
+};
+
+struct FusingResult {
+    FusingInputs inputs;
+    double adiabaticLimit = 0; // s
+    std::array<FusingCell, kFusingModels.size()> cells;
+
+    const FusingCell& cell(FusingModel model) const;
+};
+
+// Both models, failing as a whole on the first answer that cannot be held.
+std::variant<FusingResult, FusingFailure> ComputeFusing(const FusingInputs& inputs);
+
+} // namespace tracecurrent

@@ -1,0 +1,176 @@
+#include "ViaCurrent.h"
+
+#include "ConductorFigures.h"
+#include "QuantityText.h"
+#include "SizeText.h"
+#include "TextScan.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace tracecurrent {
+namespace {
+
+using Quantity = std::variant<double, ConversionError>;
+
+const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetre)) / 1000;
+
+// A ratio this close above a whole number is that number, rounded off in the division.
+constexpr double kCountTolerance = 1e-12;
+
+// Counts beyond this are no longer whole numbers in a double.
+constexpr double kLargestCount = 9007199254740992.0; // 2^53
+
+Quantity SizeInMils(std::string_view text) {
+    // Hole, plating and board thickness are lengths across a board: mil, mm, µm, in.
+    const SizeOutcome size = ReadSize(text, Dimension::TraceWidth);
+    if (const auto* error = std::get_if<ConversionError>(&size)) {
+        return *error;
+    }
+    return std::get<Size>(size).mils;
+}
+
+Quantity ReadAs(ViaField field, std::string_view text) {
+    switch (field) {
+    case ViaField::Hole:
+    case ViaField::Plating:
+    case ViaField::Length:
+        return SizeInMils(text);
+    case ViaField::Rise:
+        return ReadRise(text);
+    case ViaField::Ambient:
+        return ReadAmbient(text);
+    case ViaField::Current:
+        break;
+    }
+    return ReadCurrent(text);
+}
+
+std::vector<ViaLimit> LimitsOf(const ViaInputs& inputs) {
+    std::vector<ViaLimit> exceeded;
+    if (inputs.platingMils < kViaMinPlatingMils) {
+        exceeded.push_back(ViaLimit::PlatingBelow);
+    }
+    if (inputs.platingMils > kViaMaxPlatingMils) {
+        exceeded.push_back(ViaLimit::PlatingAbove);
+    }
+    if (inputs.holeMils < inputs.platingMils) {
+        exceeded.push_back(ViaLimit::HoleBelowPlating);
+    }
+    if (inputs.rise < kViaMinRise) {
+        exceeded.push_back(ViaLimit::RiseBelow);
+    }
+    if (inputs.rise > kViaMaxRise) {
+        exceeded.push_back(ViaLimit::RiseAbove);
+    }
+    return exceeded;
+}
+
+std::optional<ViaRow> RowOf(Layer rating, const ViaInputs& inputs, double areaSquareMils,
+                            double resistance) {
+    ViaRow row;
+    row.rating = rating;
+    // IPC-2221's conductor chart fit, I = k·ΔT^0.44·A^0.725 with A in mil², with the
+    // coefficient k of the layer choice.
+    row.currentPerVia =
+        CoefficientOf(rating) * std::pow(inputs.rise, 0.44) * std::pow(areaSquareMils, 0.725);
+    if (!std::isfinite(row.currentPerVia) || !(row.currentPerVia > 0)) {
+        return std::nullopt;
+    }
+    row.vias = ViasNeeded(inputs.current, row.currentPerVia);
+    if (!(row.vias <= kLargestCount)) {
+        return std::nullopt;
+    }
+    row.sharedCurrent = inputs.current / row.vias;
+    row.dropPerVia = row.sharedCurrent * resistance;
+    row.lossPerVia = row.sharedCurrent * row.dropPerVia;
+    row.totalLoss = row.lossPerVia * row.vias;
+    for (const double figure : {row.sharedCurrent, row.dropPerVia, row.lossPerVia, row.totalLoss}) {
+        if (!std::isfinite(figure)) {
+            return std::nullopt;
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view text) {
+    const Quantity read = ReadAs(field, text);
+    if (const auto* error = std::get_if<ConversionError>(&read)) {
+        return ViaFailure{ViaProblem::Unreadable, field, *error};
+    }
+    const double value = std::get<double>(read);
+    if (field == ViaField::Ambient) {
+        if (!(value > ResistanceVanishesAt())) {
+            return ViaFailure{ViaProblem::TooCold, field};
+        }
+        return value;
+    }
+    if (!(value > 0)) {
+        const bool tooSmall = value == 0 && WrittenPositive(text);
+        return ViaFailure{tooSmall ? ViaProblem::TooSmall : ViaProblem::NotPositive, field};
+    }
+    return value;
+}
+
+std::variant<ViaInputs, ViaFailure> ReadViaInputs(const ViaTexts& texts) {
+    ViaInputs inputs;
+    const std::pair<const std::string&, double&> fields[] = {
+        {texts.hole, inputs.holeMils},     {texts.plating, inputs.platingMils},
+        {texts.length, inputs.lengthMils}, {texts.rise, inputs.rise},
+        {texts.ambient, inputs.ambient},   {texts.current, inputs.current}};
+    for (std::size_t i = 0; i < kViaFields.size(); ++i) {
+        const auto read = ReadViaField(kViaFields.at(i), fields[i].first);
+        if (const auto* failure = std::get_if<ViaFailure>(&read)) {
+            return *failure;
+        }
+        fields[i].second = std::get<double>(read);
+    }
+    return inputs;
+}
+
+double BarrelAreaSquareMils(double holeMils, double platingMils) {
+    return std::numbers::pi * (holeMils + platingMils) * platingMils;
+}
+
+double ViasNeeded(double current, double perVia) {
+    const double vias = std::ceil(current / perVia * (1 - kCountTolerance));
+    return vias < 1 ? 1 : vias;
+}
+
+std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
+    const ViaFailure outOfReach{ViaProblem::OutOfReach};
+    ViaResult result;
+    result.inputs = inputs;
+    result.areaSquareMils = BarrelAreaSquareMils(inputs.holeMils, inputs.platingMils);
+    const double areaSquareMetres = result.areaSquareMils * kMetresPerMil * kMetresPerMil;
+    result.areaSquareMillimetres = areaSquareMetres * 1e6;
+    result.temperature = inputs.ambient + inputs.rise;
+    const double lengthMetres = inputs.lengthMils * kMetresPerMil;
+    const double warming = 1 + kCopperTemperatureCoefficient * (result.temperature - 20);
+    result.resistance = kCopperResistivityAt20 * warming * lengthMetres / areaSquareMetres;
+    result.thermalResistance = lengthMetres / (kCopperThermalConductivity * areaSquareMetres);
+    for (const double figure : {result.areaSquareMils, result.areaSquareMillimetres,
+                                result.temperature, result.resistance, result.thermalResistance}) {
+        if (!std::isfinite(figure)) {
+            return outOfReach;
+        }
+    }
+    // An area rounded to zero leaves the rating no barrel to carry anything.
+    if (!(areaSquareMetres > 0)) {
+        return outOfReach;
+    }
+    for (std::size_t i = 0; i < kViaRatings.size(); ++i) {
+        const auto row = RowOf(kViaRatings.at(i), inputs, result.areaSquareMils, result.resistance);
+        if (!row) {
+            return outOfReach;
+        }
+        result.rows.at(i) = *row;
+    }
+    result.exceeded = LimitsOf(inputs);
+    return result;
+}
+
+} // namespace tracecurrent

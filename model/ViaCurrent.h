@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CalcFailure.h"
+#include "Choices.h"
+#include "TraceModels.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tracecurrent {
+
+// The via window's fields, in the order they are read.
+enum class ViaField { Hole, Plating, Length, Rise, Ambient, Current };
+
+inline constexpr std::array kViaFields = {ViaField::Hole, ViaField::Plating, ViaField::Length,
+                                          ViaField::Rise, ViaField::Ambient, ViaField::Current};
+
+// The texts of the fields as typed.
+struct ViaTexts {
+    std::string hole;    // finished hole diameter
+    std::string plating; // copper plated on the barrel wall
+    std::string length;  // the board's thickness, which the barrel spans
+    std::string rise;
+    std::string ambient;
+    std::string current; // the current the vias are to carry together
+};
+
+// What the texts say, in mil, ℃ and A.
+struct ViaInputs {
+    double holeMils = 0;
+    double platingMils = 0;
+    double lengthMils = 0;
+    double rise = 0;
+    double ambient = 0;
+    double current = 0;
+};
+
+enum class ViaProblem {
+    Unreadable,  // the field's text is not a value of its kind: see `conversion`
+    NotPositive, // zero or negative where only a positive value makes sense
+    TooSmall,    // positive as typed, but too small for the doubles
+    TooCold,     // an ambient at or below ResistanceVanishesAt()
+    OutOfReach,  // a figure, or the number of vias, lies beyond the numbers held
+};
+
+struct ViaFailure {
+    ViaProblem problem;
+    ViaField field = ViaField::Hole; // for the problems of an input
+    ConversionError conversion = {}; // for Unreadable
+
+    friend bool operator==(const ViaFailure&, const ViaFailure&) = default;
+};
+
+// One field's text, read and checked as ReadViaInputs checks it: a size in mil, a rise, an
+// ambient in ℃ or a current in A.
+std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view text);
+
+// Every field, the first failure told.
+std::variant<ViaInputs, ViaFailure> ReadViaInputs(const ViaTexts& texts);
+
+// IPC-2221's external and internal conductor coefficients, applied to the barrel.
+inline constexpr std::array kViaRatings = {Layer::Outer, Layer::Inner};
+
+// Where the IPC-2221 chart fit, read for a barrel, can be trusted.
+inline constexpr double kViaMinPlatingMils = 10 / 25.4;  // 10 µm
+inline constexpr double kViaMaxPlatingMils = 100 / 25.4; // 100 µm
+inline constexpr double kViaMinRise = 10;                // ℃
+inline constexpr double kViaMaxRise = 100;               // ℃
+
+enum class ViaLimit { PlatingBelow, PlatingAbove, HoleBelowPlating, RiseBelow, RiseAbove };
+
+// The vias one coefficient asks for, and what each of them does carrying its share.
+struct ViaRow {
+    Layer rating = Layer::Outer;
+    double currentPerVia = 0; // A: the most one via carries at the rise
+    double vias = 0;          // a whole number, at least 1
+    double sharedCurrent = 0; // A through each via: the current over the vias
+    double dropPerVia = 0;    // V across each via
+    double lossPerVia = 0;    // W in each via
+    double totalLoss = 0;     // W in all the vias
+};
+
+struct ViaResult {
+    ViaInputs inputs;
+    double areaSquareMils = 0;
+    double areaSquareMillimetres = 0;
+    double temperature = 0;       // ℃: ambient plus rise
+    double resistance = 0;        // Ω per via at `temperature`
+    double thermalResistance = 0; // K/W along one barrel
+    std::array<ViaRow, kViaRatings.size()> rows;
+    std::vector<ViaLimit> exceeded;
+};
+
+// The plated ring between the hole's radius and that radius plus the plating: π·(d + t)·t.
+double BarrelAreaSquareMils(double holeMils, double platingMils);
+
+// ⌈current / perVia⌉, taken from a ratio a rounding error above a whole number as that
+// number: 5 A over 2.5 A per via is 2 vias, never 3.
+double ViasNeeded(double current, double perVia);
+
+// What a via of the inputs carries by each coefficient, and the vias the current needs. Fails
+// as a whole when a figure lies beyond the doubles or the count beyond whole numbers held.
+std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs);
+
+} // namespace tracecurrent

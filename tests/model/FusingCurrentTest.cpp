@@ -1,0 +1,173 @@
+#include "FusingCurrent.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <variant>
+
+namespace tracecurrent {
+namespace {
+
+FusingResult Computed(FusingUnknown unknown, const FusingTexts& texts) {
+    const auto inputs = ReadFusingInputs(unknown, texts);
+    EXPECT_TRUE(std::holds_alternative<FusingInputs>(inputs));
+    const auto result = ComputeFusing(std::get<FusingInputs>(inputs));
+    EXPECT_TRUE(std::holds_alternative<FusingResult>(result));
+    return std::get<FusingResult>(result);
+}
+
+double Answer(FusingUnknown unknown, const FusingPoint& point) {
+    switch (unknown) {
+    case FusingUnknown::Current:
+        return point.current;
+    case FusingUnknown::Time:
+        return point.seconds;
+    case FusingUnknown::Width:
+        break;
+    }
+    return point.widthMils;
+}
+
+// Worked apart from the program with mpmath at 30 digits. Energy balance: I = A·√(C/t),
+// C = 8940·((1084 − Ta)·385 + 205350)/ρ̄, ρ̄ = 1.7241e-8·(1 + 0.00393·((Ta + 1084)/2 − 20)),
+// A in m². Onderdonk: I = A_cmil·√(log10((1083 − Ta)/(234 + Ta) + 1)/(33·t)).
+struct FusingCase {
+    const char* name;
+    FusingUnknown unknown;
+    FusingTexts texts;
+    double energyBalance;
+    double onderdonk;
+};
+
+void PrintTo(const FusingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FusingReference : public testing::TestWithParam<FusingCase> {};
+
+TEST_P(FusingReference, MatchesTheWorkedFigures) {
+    const FusingCase& c = GetParam();
+    const FusingResult result = Computed(c.unknown, c.texts);
+    const double energyBalance = Answer(c.unknown, result.cell(FusingModel::EnergyBalance).point);
+    const double onderdonk = Answer(c.unknown, result.cell(FusingModel::Onderdonk).point);
+    EXPECT_NEAR(energyBalance, c.energyBalance, c.energyBalance * 1e-9);
+    EXPECT_NEAR(onderdonk, c.onderdonk, c.onderdonk * 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FusingReference,
+                         testing::Values(FusingCase{"current_0_1mm_10ms",
+                                                    FusingUnknown::Current,
+                                                    {"0.1mm", "35um", "10ms", "", "25"},
+                                                    11.2069392676799190,
+                                                    10.1051801901493037},
+                                         FusingCase{"current_0_25mm_0_1s",
+                                                    FusingUnknown::Current,
+                                                    {"0.25mm", "35um", "0.1s", "", "25"},
+                                                    8.85986342126199619,
+                                                    7.98884639182129964},
+                                         FusingCase{"time_1mm_100A",
+                                                    FusingUnknown::Time,
+                                                    {"1mm", "35um", "", "100A", "25"},
+                                                    0.0125595487749466130,
+                                                    0.0102114666675385917}));
+
+// Solving each way from the answer of another gives back the quantity first given.
+TEST(FusingRoundTrip, CurrentTimeWidth) {
+    const FusingPoint start{0, 0.01, 0.1 / 0.0254, 35 / 25.4};
+    for (const FusingModel model : kFusingModels) {
+        for (const double ambient : {-40.0, 25.0, 300.0}) {
+            const auto current = SolveFusing(model, FusingUnknown::Current, start, ambient);
+            ASSERT_TRUE(current);
+            FusingPoint point = start;
+            point.current = *current;
+            const auto time = SolveFusing(model, FusingUnknown::Time, point, ambient);
+            ASSERT_TRUE(time);
+            EXPECT_NEAR(*time, start.seconds, start.seconds * 1e-12);
+            const auto width = SolveFusing(model, FusingUnknown::Width, point, ambient);
+            ASSERT_TRUE(width);
+            EXPECT_NEAR(*width, start.widthMils, start.widthMils * 1e-12);
+        }
+    }
+}
+
+// π/4·(8940·385·T)²/(0.3·1850·1100), by mpmath.
+TEST(AdiabaticLimit, FromTheCopperThickness) {
+    EXPECT_NEAR(AdiabaticLimitSeconds(35 / 25.4), 0.01866967674269074, 1e-15);
+    EXPECT_NEAR(AdiabaticLimitSeconds(70 / 25.4), 0.07467870697076297, 1e-15);
+    const FusingResult inside =
+        Computed(FusingUnknown::Current, {"0.1mm", "35um", "18ms", "", "25"});
+    const FusingResult beyond =
+        Computed(FusingUnknown::Current, {"0.1mm", "35um", "19ms", "", "25"});
+    for (const FusingModel model : kFusingModels) {
+        EXPECT_FALSE(inside.cell(model).beyondAdiabatic);
+        EXPECT_TRUE(beyond.cell(model).beyondAdiabatic);
+    }
+}
+
+struct FusingFailureCase {
+    const char* name;
+    FusingUnknown unknown;
+    FusingTexts texts;
+    FusingFailure failure;
+};
+
+void PrintTo(const FusingFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FusingFailures : public testing::TestWithParam<FusingFailureCase> {};
+
+TEST_P(FusingFailures, AreTypedAndNameTheField) {
+    const FusingFailureCase& c = GetParam();
+    const auto inputs = ReadFusingInputs(c.unknown, c.texts);
+    if (const auto* failure = std::get_if<FusingFailure>(&inputs)) {
+        EXPECT_EQ(*failure, c.failure);
+        return;
+    }
+    const auto result = ComputeFusing(std::get<FusingInputs>(inputs));
+    ASSERT_TRUE(std::holds_alternative<FusingFailure>(result));
+    EXPECT_EQ(std::get<FusingFailure>(result), c.failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FusingFailures,
+    testing::Values(
+        FusingFailureCase{"zeroTime",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "0ms", "", "25"},
+                          {FusingProblem::NotPositive, FusingField::Time}},
+        FusingFailureCase{"negativeCurrent",
+                          FusingUnknown::Width,
+                          {"", "35um", "10ms", "-1", "25"},
+                          {FusingProblem::NotPositive, FusingField::Current}},
+        FusingFailureCase{"widthTooSmall",
+                          FusingUnknown::Time,
+                          {"1e-400mm", "35um", "", "1", "25"},
+                          {FusingProblem::TooSmall, FusingField::Width}},
+        FusingFailureCase{"timeUnknownUnit",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "10min", "", "25"},
+                          {FusingProblem::Unreadable,
+                           FusingField::Time,
+                           {ConversionProblem::UnknownUnit, "min"}}},
+        FusingFailureCase{"ambientAtMelting",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "10ms", "", "1083"},
+                          {FusingProblem::TooHot, FusingField::Ambient}},
+        FusingFailureCase{"ambientTooCold",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "10ms", "", "-234"},
+                          {FusingProblem::TooCold, FusingField::Ambient}},
+        FusingFailureCase{
+            "currentBeyondTheDoubles",
+            FusingUnknown::Current,
+            {"1e300", "1e300", "10ms", "", "25"},
+            {FusingProblem::OutOfReach, FusingField::Width, {}, FusingModel::EnergyBalance}},
+        FusingFailureCase{
+            "timeRoundsToZero",
+            FusingUnknown::Time,
+            {"1e-200", "1e-200", "", "1e200", "25"},
+            {FusingProblem::OutOfReach, FusingField::Width, {}, FusingModel::EnergyBalance}}));
+
+} // namespace
+} // namespace tracecurrent

@@ -1,0 +1,277 @@
+#include "FusingWindow.h"
+#include "WindowTesting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tracecurrent;
+
+namespace {
+
+const QStringList kInputs = {"线宽", "铜厚", "时间", "电流", "环境温度"};
+
+} // namespace
+
+// The fusing window driven as a user drives it: text typed into its fields, Enter, its
+// options and buttons.
+class FusingWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FusingWindow> window_;
+    QList<Message> told_;
+
+    template <typename Widget = QLineEdit> Widget* control(const QString& name) const {
+        auto* widget = window_->findChild<Widget*>(name);
+        if (!widget) {
+            qFatal("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
+        }
+        return widget;
+    }
+
+    QList<QLineEdit*> figures() const {
+        QList<QLineEdit*> figures;
+        for (QLineEdit* field : window_->findChildren<QLineEdit*>()) {
+            if (field->isReadOnly()) {
+                figures << field;
+            }
+        }
+        return figures;
+    }
+
+    void enter(const QString& field, const QString& text) {
+        QLineEdit* edit = control(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        const bool ascii =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+
+    void type(const QString& field, const QString& text) {
+        enter(field, text);
+        QTest::keyClick(control(field), Qt::Key_Return);
+    }
+
+    void solveFor(const QString& option) { ClickOption(control<QRadioButton>(option)); }
+
+    void open() {
+        window_ = std::make_unique<FusingWindow>();
+        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+private slots:
+    void initTestCase() { SilenceOffscreenLimits(); }
+
+    void init() {
+        QSettings().clear();
+        told_.clear();
+        open();
+    }
+
+    void cleanup() { window_.reset(); }
+
+    // Opened, the window has already found the current that melts 0.1 mm of 35 µm copper in
+    // 10 ms; the current field, being solved for, is greyed and empty.
+    void computesTheDefaultsAtOnce() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("熔断电流"));
+        QVERIFY(!window_->isModal());
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+        QCOMPARE(control("熔断电流 Onderdonk")->text(), QStringLiteral("10.11 A"));
+        QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QVERIFY(!control("电流")->isEnabled());
+        QCOMPARE(control("电流")->text(), QString());
+        for (const QString& name : kInputs) {
+            QCOMPARE(control(name)->accessibleName(), name);
+        }
+        QVERIFY(told_.isEmpty());
+    }
+
+    // Worked apart with mpmath (see FusingCurrentTest): energy balance and Onderdonk. Past
+    // the adiabatic limit of 35 µm copper, 18.67 ms, the answers are marked.
+    void solvedCells_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("typed"); // width, thickness, time, current
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("answers"); // energy balance, Onderdonk
+        QTest::newRow("current in 10 ms") << "求电流" << QStringList{"0.1mm", "35um", "10ms", ""}
+                                          << "熔断电流" << QStringList{"11.21 A", "10.11 A"};
+        QTest::newRow("seconds alone") << "求电流" << QStringList{"0.1mm", "1oz", "0.01", ""}
+                                       << "熔断电流" << QStringList{"11.21 A", "10.11 A"};
+        QTest::newRow("Chinese milliseconds")
+            << "求电流" << QStringList{"０．１ｍｍ", "35um", "10 毫秒", ""} << "熔断电流"
+            << QStringList{"11.21 A", "10.11 A"};
+        QTest::newRow("past the adiabatic limit")
+            << "求电流" << QStringList{"0.25mm", "35um", "0.1s", ""} << "熔断电流"
+            << QStringList{"8.860 A *", "7.989 A *"};
+        QTest::newRow("time for 100 A") << "求时间" << QStringList{"1mm", "35um", "", "100A"}
+                                        << "熔断时间" << QStringList{"12.56 ms", "10.21 ms"};
+        QTest::newRow("width for 11.21 A")
+            << "求线宽" << QStringList{"", "35um", "10ms", "11.206939267679919"} << "线宽"
+            << QStringList{"3.937 mil / 0.1000 mm", "4.366 mil / 0.1109 mm"};
+    }
+
+    void solvedCells() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, answers);
+        solveFor(option);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (!typed.at(i).isEmpty()) {
+                enter(kInputs.at(i), typed.at(i));
+            }
+        }
+        QTest::mouseClick(control<QPushButton>("compute"), Qt::LeftButton);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(control(quantity + " 能量平衡")->text(), answers.at(0));
+        QCOMPARE(control(quantity + " Onderdonk")->text(), answers.at(1));
+        if (answers.at(0).endsWith(QStringLiteral(" *"))) {
+            QVERIFY(
+                control(quantity + " 能量平衡")->toolTip().contains(QStringLiteral("绝热时限")));
+        }
+    }
+
+    // The field being solved for shows nothing typed earlier; its text comes back with it.
+    void theSolvedFieldIsGreyedAndEmpty() {
+        solveFor(QStringLiteral("求时间"));
+        QVERIFY(!control("时间")->isEnabled());
+        QCOMPARE(control("时间")->text(), QString());
+        QVERIFY(control("电流")->isEnabled());
+        QCOMPARE(control("电流")->text(), QStringLiteral("10"));
+        solveFor(QStringLiteral("求线宽"));
+        QCOMPARE(control("时间")->text(), QStringLiteral("10ms"));
+        QCOMPARE(control("线宽")->text(), QString());
+        solveFor(QStringLiteral("求电流"));
+        QCOMPARE(control("线宽")->text(), QStringLiteral("0.1mm"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+    }
+
+    void copyGivesTheInputsAndFigures() {
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(control<QPushButton>("copyResults"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("熔断电流\t求熔断电流\n"
+                                "输入\t填写\t数值\n"
+                                "线宽 (mil)\t0.1mm\t3.93700787401575\n"
+                                "铜厚 (mil)\t35um\t1.37795275590551\n"
+                                "时间 (s)\t10ms\t0.01\n"
+                                "环境温度 (℃)\t25\t25\n"
+                                "\n"
+                                "模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)\n"
+                                "能量平衡\t11.21\t0.01000\t3.937\t0.1000\n"
+                                "Onderdonk\t10.11\t0.01000\t3.937\t0.1000\n"
+                                "绝热时限 (s)\t0.01867\n"));
+    }
+
+    void anEditMakesEveryFigureStale_data() {
+        QTest::addColumn<QString>("field");
+        for (const char* name : {"线宽", "铜厚", "时间", "环境温度"}) {
+            QTest::newRow(name) << QString::fromUtf8(name);
+        }
+    }
+
+    void anEditMakesEveryFigureStale() {
+        QFETCH(QString, field);
+        enter(field, QStringLiteral("20"));
+        for (const QLineEdit* figure : figures()) {
+            QVERIFY2(figure->toolTip().startsWith(QStringLiteral("输入已更改")),
+                     qPrintable(figure->objectName()));
+            QCOMPARE(figure->palette().color(QPalette::Active, QPalette::Text),
+                     figure->palette().color(QPalette::Disabled, QPalette::Text));
+        }
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+        QTest::keyClick(control(field), Qt::Key_Return);
+        for (const QLineEdit* figure : figures()) {
+            QVERIFY(!figure->toolTip().startsWith(QStringLiteral("输入已更改")));
+        }
+    }
+
+    void aFailureIsToldAndKeepsTheResults_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("minutes") << "时间"
+                                 << "1min"
+                                 << "时间的单位“min”无法识别。";
+        QTest::newRow("zero width") << "线宽"
+                                    << "0"
+                                    << "线宽必须是正数";
+        QTest::newRow("at the melting point") << "环境温度"
+                                              << "1083"
+                                              << "熔点 1083 ℃";
+        QTest::newRow("beyond the doubles") << "线宽"
+                                            << "1e300"
+                                            << "超出了可计算的数值范围";
+    }
+
+    void aFailureIsToldAndKeepsTheResults() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        QStringList before;
+        for (const QLineEdit* figure : figures()) {
+            before << figure->text();
+        }
+        if (field == QStringLiteral("线宽") && text == QStringLiteral("1e300")) {
+            enter(QStringLiteral("铜厚"), QStringLiteral("1e300"));
+        }
+        type(field, text);
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.first().title, QStringLiteral("无法计算"));
+        QCOMPARE(told_.first().icon, QMessageBox::Warning);
+        QVERIFY2(told_.first().text.contains(told), qPrintable(told_.first().text));
+        QStringList after;
+        for (const QLineEdit* figure : figures()) {
+            after << figure->text();
+        }
+        QCOMPARE(after, before);
+    }
+
+    void inputsAndChoiceAreRememberedAndUnreadableOnesDropped() {
+        type(QStringLiteral("线宽"), QStringLiteral("1mm"));
+        solveFor(QStringLiteral("求时间"));
+        type(QStringLiteral("电流"), QStringLiteral("100A"));
+        open();
+        QVERIFY(control<QRadioButton>("求时间")->isChecked());
+        QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
+        QCOMPARE(control("熔断时间 能量平衡")->text(), QStringLiteral("12.56 ms"));
+
+        QSettings().setValue(QStringLiteral("fusing/solveFor"), 7);
+        type(QStringLiteral("铜厚"), QStringLiteral("1kg"));
+        open();
+        QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QCOMPARE(control("铜厚")->text(), QStringLiteral("35um"));
+        QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
+    }
+
+    void escapeCloses() {
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(control("线宽"), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    return RunWindowTest<FusingWindowTest>(argc, argv);
+}
+
+#include "FusingWindowTest.moc"

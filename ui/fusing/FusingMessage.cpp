@@ -1,0 +1,76 @@
+#include "FusingMessage.h"
+
+#include "FailureMessage.h"
+#include "FusingResultTexts.h"
+#include "QuantityHelp.h"
+#include "SizeText.h"
+
+namespace tracecurrent {
+namespace {
+
+QString UnreadableText(FusingField field, const ConversionError& error) {
+    const QString name = FusingFieldName(field);
+    switch (field) {
+    case FusingField::Width:
+        return ConversionExplanation(Dimension::TraceWidth, error);
+    case FusingField::Thickness:
+        return ConversionExplanation(Dimension::Thickness, error);
+    case FusingField::Time:
+        return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + DurationHelp();
+    case FusingField::Current:
+        return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + CurrentHelp();
+    case FusingField::Ambient:
+        break;
+    }
+    return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + AmbientHelp();
+}
+
+} // namespace
+
+QString FusingFieldName(FusingField field) {
+    switch (field) {
+    case FusingField::Width:
+        return QStringLiteral("线宽");
+    case FusingField::Thickness:
+        return QStringLiteral("铜厚");
+    case FusingField::Time:
+        return QStringLiteral("时间");
+    case FusingField::Current:
+        return QStringLiteral("电流");
+    case FusingField::Ambient:
+        break;
+    }
+    return QStringLiteral("环境温度");
+}
+
+Message FusingFailureMessage(const FusingFailure& failure, FusingUnknown unknown) {
+    QString text;
+    switch (failure.problem) {
+    case FusingProblem::Unreadable:
+        text = UnreadableText(failure.field, failure.conversion);
+        break;
+    case FusingProblem::NotPositive:
+        text =
+            QStringLiteral("%1必须是正数，请输入大于 0 的值。").arg(FusingFieldName(failure.field));
+        break;
+    case FusingProblem::TooSmall:
+        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。")
+                   .arg(FusingFieldName(failure.field));
+        break;
+    case FusingProblem::TooCold:
+        text = QStringLiteral("环境温度必须高于 %1 ℃：Onderdonk 公式按铜的电阻在此温度降到零"
+                              "推算。")
+                   .arg(kFusingColdest);
+        break;
+    case FusingProblem::TooHot:
+        text = QStringLiteral("环境温度必须低于铜的熔点 %1 ℃。").arg(kOnderdonkMeltingPoint);
+        break;
+    case FusingProblem::OutOfReach:
+        text = QStringLiteral("按%1求出的%2超出了可计算的数值范围，请检查输入。")
+                   .arg(FusingModelName(failure.model), FusingQuantityName(unknown));
+        break;
+    }
+    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
+}
+
+} // namespace tracecurrent

@@ -1,0 +1,145 @@
+#include "FusingResultTexts.h"
+
+#include "FusingMessage.h"
+#include "NumberText.h"
+#include "SignificantText.h"
+#include "SizeText.h"
+#include "TableText.h"
+
+#include <QStringList>
+
+namespace tracecurrent {
+namespace {
+
+QString Significant(double value) {
+    return QString::fromStdString(FormatSignificant(value));
+}
+
+QString Precise(double value) {
+    return QString::fromStdString(FormatNumber(value));
+}
+
+double Millimetres(double mils) {
+    return static_cast<double>(mils / MilsPer(SizeUnit::Millimetre));
+}
+
+QString InputHeading(FusingField field) {
+    switch (field) {
+    case FusingField::Width:
+    case FusingField::Thickness:
+        return FusingFieldName(field) + QStringLiteral(" (mil)");
+    case FusingField::Time:
+        return FusingFieldName(field) + QStringLiteral(" (s)");
+    case FusingField::Current:
+        return FusingFieldName(field) + QStringLiteral(" (A)");
+    case FusingField::Ambient:
+        break;
+    }
+    return FusingFieldName(field) + QStringLiteral(" (℃)");
+}
+
+bool IsSolvedFor(FusingField field, FusingUnknown unknown) {
+    return (field == FusingField::Width && unknown == FusingUnknown::Width) ||
+           (field == FusingField::Time && unknown == FusingUnknown::Time) ||
+           (field == FusingField::Current && unknown == FusingUnknown::Current);
+}
+
+double ReadValue(FusingField field, const FusingInputs& inputs) {
+    switch (field) {
+    case FusingField::Width:
+        return inputs.given.widthMils;
+    case FusingField::Thickness:
+        return inputs.given.thicknessMils;
+    case FusingField::Time:
+        return inputs.given.seconds;
+    case FusingField::Current:
+        return inputs.given.current;
+    case FusingField::Ambient:
+        break;
+    }
+    return inputs.ambient;
+}
+
+} // namespace
+
+QString FusingModelName(FusingModel model) {
+    return model == FusingModel::EnergyBalance ? QStringLiteral("能量平衡")
+                                               : QStringLiteral("Onderdonk");
+}
+
+QString FusingQuantityName(FusingUnknown quantity) {
+    switch (quantity) {
+    case FusingUnknown::Current:
+        return QStringLiteral("熔断电流");
+    case FusingUnknown::Time:
+        return QStringLiteral("熔断时间");
+    case FusingUnknown::Width:
+        break;
+    }
+    return QStringLiteral("线宽");
+}
+
+QString FusingQuantityText(FusingUnknown quantity, const FusingPoint& point) {
+    switch (quantity) {
+    case FusingUnknown::Current:
+        return Significant(point.current) + QStringLiteral(" A");
+    case FusingUnknown::Time:
+        return QString::fromStdString(FormatWithPrefix(point.seconds, "s"));
+    case FusingUnknown::Width:
+        break;
+    }
+    return QStringLiteral("%1 mil / %2 mm")
+        .arg(Significant(point.widthMils), Significant(Millimetres(point.widthMils)));
+}
+
+QString PreciseFusingQuantityText(FusingUnknown quantity, const FusingPoint& point) {
+    switch (quantity) {
+    case FusingUnknown::Current:
+        return QStringLiteral("熔断电流 %1 A").arg(Precise(point.current));
+    case FusingUnknown::Time:
+        return QStringLiteral("熔断时间 %1 s").arg(Precise(point.seconds));
+    case FusingUnknown::Width:
+        break;
+    }
+    return QStringLiteral("线宽 %1 mil").arg(Precise(point.widthMils));
+}
+
+QString BeyondAdiabaticText(const FusingResult& result) {
+    return QStringLiteral("时间超过绝热时限 %1：热量已明显传入板材，实际熔断电流更大、"
+                          "熔断时间更长。")
+        .arg(QString::fromStdString(FormatWithPrefix(result.adiabaticLimit, "s")));
+}
+
+QString FusingResultTable(const FusingResult& result, const std::array<QString, 5>& typed) {
+    const FusingInputs& inputs = result.inputs;
+    QStringList lines{QStringLiteral("熔断电流\t求") + FusingQuantityName(inputs.unknown),
+                      QStringLiteral("输入\t填写\t数值")};
+    for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
+        const FusingField field = kFusingFields.at(i);
+        if (!IsSolvedFor(field, inputs.unknown)) {
+            lines << QStringList{InputHeading(field), AsTableCell(typed.at(i)),
+                                 Precise(ReadValue(field, inputs))}
+                         .join(QLatin1Char('\t'));
+        }
+    }
+    lines << QString() << QStringLiteral("模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)");
+    QStringList notes;
+    for (const FusingModel model : kFusingModels) {
+        const FusingCell& cell = result.cell(model);
+        lines << QStringList{FusingModelName(model), Significant(cell.point.current),
+                             Significant(cell.point.seconds), Significant(cell.point.widthMils),
+                             Significant(Millimetres(cell.point.widthMils))}
+                     .join(QLatin1Char('\t'));
+        if (cell.beyondAdiabatic) {
+            notes << QStringLiteral("超出绝热范围\t%1：%2")
+                         .arg(FusingModelName(model), BeyondAdiabaticText(result));
+        }
+    }
+    lines << QStringLiteral("绝热时限 (s)\t") + Significant(result.adiabaticLimit);
+    if (!notes.isEmpty()) {
+        lines << QString() << notes;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace tracecurrent

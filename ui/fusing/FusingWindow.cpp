@@ -1,0 +1,315 @@
+#include "FusingWindow.h"
+
+#include "CopyKeys.h"
+#include "FieldHints.h"
+#include "FusingMessage.h"
+#include "FusingResultTexts.h"
+#include "NumberText.h"
+#include "OptionGroupKeys.h"
+#include "RememberedInputs.h"
+#include "SignificantText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tracecurrent {
+namespace {
+
+struct Input {
+    QString unit;
+    QString text; // the default
+    QString tip;
+};
+
+Input InputOf(FusingField field) {
+    switch (field) {
+    case FusingField::Width:
+        return {QStringLiteral("mil"), QStringLiteral("0.1mm"),
+                QStringLiteral("线宽，单位 mil；也可带单位，例如 0.1mm、4mil")};
+    case FusingField::Thickness:
+        return {QStringLiteral("mil"), QStringLiteral("35um"),
+                QStringLiteral("铜厚，单位 mil；也可带单位，例如 35um、1oz")};
+    case FusingField::Time:
+        return {QStringLiteral("s"), QStringLiteral("10ms"),
+                QStringLiteral("电流持续的时间，单位 s；也可带单位，例如 10ms、0.01s、10 毫秒")};
+    case FusingField::Current:
+        return {QStringLiteral("A"), QStringLiteral("10"),
+                QStringLiteral("流过走线的电流，单位 A；也可带单位，例如 10A、500mA")};
+    case FusingField::Ambient:
+        break;
+    }
+    return {QStringLiteral("℃"), QStringLiteral("25"),
+            QStringLiteral("环境温度，即电流开始时铜的温度，单位 ℃")};
+}
+
+std::size_t IndexOf(FusingField field) {
+    return static_cast<std::size_t>(field);
+}
+
+FusingField FieldOf(FusingUnknown unknown) {
+    switch (unknown) {
+    case FusingUnknown::Current:
+        return FusingField::Current;
+    case FusingUnknown::Time:
+        return FusingField::Time;
+    case FusingUnknown::Width:
+        break;
+    }
+    return FusingField::Width;
+}
+
+} // namespace
+
+FusingWindow::FusingWindow() {
+    setObjectName(QStringLiteral("FusingWindow"));
+    setWindowTitle(QStringLiteral("熔断电流"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createInputs());
+    layout->addWidget(createSolveOptions());
+    layout->addWidget(createGrid());
+    const QString notes[] = {
+        QStringLiteral("能量平衡：把铜从环境温度加热到熔点 1084 ℃ 并熔化所需的热量，"
+                       "电阻率取两温度间的平均值。"),
+        QStringLiteral("Onderdonk：I = A(cmil) × √(lg((1083 − Ta)/(234 + Ta) + 1)/(33 t))。"
+                       "两者都假定热量全部留在铜中。"),
+        QStringLiteral("* 时间超过绝热时限：板材在此时间内吸收的热量与铜相当，悬停查看。"),
+    };
+    for (const QString& note : notes) {
+        layout->addWidget(new QLabel(note, this));
+    }
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    new CopyKeys(*this, [this] { copyResults(); });
+    for (QLineEdit* input : inputs_) {
+        connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
+        connect(input, &QLineEdit::returnPressed, this, &FusingWindow::compute);
+    }
+    for (QRadioButton* option : solveOptions_) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                figures_.markStale();
+                enableInputs();
+                compute();
+            }
+        });
+    }
+    enableInputs();
+    inputs_.front()->setFocus();
+    compute();
+}
+
+QWidget* FusingWindow::createInputs() {
+    auto* frame = new QGroupBox(QStringLiteral("已知条件"), this);
+    frame->setObjectName(QStringLiteral("inputs"));
+    auto* grid = new QGridLayout(frame);
+    for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
+        const FusingField field = kFusingFields.at(i);
+        const Input input = InputOf(field);
+        const QString name = FusingFieldName(field);
+        const int row = int(i) / 2;
+        const int column = 3 * (int(i) % 2);
+        auto* caption = new QLabel(name + QStringLiteral("："), frame);
+        caption->setObjectName(name + QStringLiteral("Label"));
+        auto* edit = new QLineEdit(input.text, frame);
+        edit->setObjectName(name);
+        edit->setAccessibleName(name);
+        edit->setToolTip(input.tip);
+        caption->setBuddy(edit);
+        auto* unit = new QLabel(input.unit, frame);
+        unit->setObjectName(name + QStringLiteral("Unit"));
+        grid->addWidget(caption, row, column);
+        grid->addWidget(edit, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+        RememberText(*edit, QStringLiteral("fusing/%1").arg(int(i)), [field](const QString& text) {
+            return std::holds_alternative<double>(ReadFusingField(field, text.toStdString()));
+        });
+        inputs_.at(i) = edit;
+    }
+    // The copper and width fields restate what is typed, as the main window's do.
+    const auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
+        field->setToolTip(hint(field->text()));
+        connect(field, &QLineEdit::textChanged, this,
+                [field, hint](const QString& text) { field->setToolTip(hint(text)); });
+    };
+    keepHint(inputs_.at(IndexOf(FusingField::Thickness)), ThicknessHint);
+    keepHint(inputs_.at(IndexOf(FusingField::Width)), WidthHint);
+    return frame;
+}
+
+QWidget* FusingWindow::createSolveOptions() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QStringLiteral("求解"), row);
+    frame->setObjectName(QStringLiteral("solveFor"));
+    auto* options = new QHBoxLayout(frame);
+    const QString captions[] = {QStringLiteral("求电流"), QStringLiteral("求时间"),
+                                QStringLiteral("求线宽")};
+    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
+        auto* option = new QRadioButton(captions[i], frame);
+        option->setObjectName(captions[i]);
+        option->setToolTip(
+            QStringLiteral("由其余已知条件求%1").arg(FusingQuantityName(kFusingUnknowns.at(i))));
+        option->setChecked(i == 0);
+        options->addWidget(option);
+        solveOptions_.at(i) = option;
+    }
+    const QList<QRadioButton*> group(solveOptions_.begin(), solveOptions_.end());
+    new OptionGroupKeys(group);
+    RememberChoice(group, QStringLiteral("fusing/solveFor"));
+    layout->addWidget(frame);
+    layout->addStretch();
+
+    computeButton_ = new QPushButton(QStringLiteral("计算"), row);
+    computeButton_->setObjectName(QStringLiteral("compute"));
+    computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
+    connect(computeButton_, &QPushButton::clicked, this, &FusingWindow::compute);
+    copyButton_ = new QPushButton(QStringLiteral("复制结果"), row);
+    copyButton_->setObjectName(QStringLiteral("copyResults"));
+    copyButton_->setToolTip(
+        QStringLiteral("把输入和结果以制表符分隔复制到剪贴板，可粘贴到电子表格（Ctrl+C）"));
+    connect(copyButton_, &QPushButton::clicked, this, &FusingWindow::copyResults);
+    layout->addWidget(computeButton_, 0, Qt::AlignBottom);
+    layout->addWidget(copyButton_, 0, Qt::AlignBottom);
+    return row;
+}
+
+QWidget* FusingWindow::createGrid() {
+    auto* frame = new QGroupBox(QStringLiteral("结果"), this);
+    frame->setObjectName(QStringLiteral("results"));
+    auto* grid = new QGridLayout(frame);
+    const QString widest[] = {QStringLiteral("0.000e-12 A *"), QStringLiteral("000.0 ms *"),
+                              QStringLiteral("0.000e-12 mil / 0.000e-12 mm *")};
+    for (std::size_t column = 0; column < kFusingUnknowns.size(); ++column) {
+        const QString quantity = FusingQuantityName(kFusingUnknowns.at(column));
+        auto* heading = new QLabel(quantity, frame);
+        heading->setObjectName(quantity + QStringLiteral("Heading"));
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, int(column) + 1);
+    }
+    for (std::size_t row = 0; row < kFusingModels.size(); ++row) {
+        const QString model = FusingModelName(kFusingModels.at(row));
+        auto* caption = new QLabel(model, frame);
+        caption->setObjectName(model);
+        grid->addWidget(caption, int(row) + 1, 0);
+        for (std::size_t column = 0; column < kFusingUnknowns.size(); ++column) {
+            const QString quantity = FusingQuantityName(kFusingUnknowns.at(column));
+            QLineEdit* cell =
+                figures_.add(frame, quantity + QLatin1Char(' ') + model, widest[column]);
+            grid->addWidget(cell, int(row) + 1, int(column) + 1);
+            cells_.at(row).at(column) = cell;
+        }
+    }
+    const QString limitName = QStringLiteral("绝热时限");
+    auto* caption = new QLabel(limitName + QStringLiteral("："), frame);
+    caption->setObjectName(limitName + QStringLiteral("Label"));
+    grid->addWidget(caption, int(kFusingModels.size()) + 1, 0);
+    adiabaticLimit_ = figures_.add(frame, limitName, QStringLiteral("000.0 ms"));
+    grid->addWidget(adiabaticLimit_, int(kFusingModels.size()) + 1, 1);
+    return frame;
+}
+
+FusingUnknown FusingWindow::chosenUnknown() const {
+    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
+        if (solveOptions_.at(i)->isChecked()) {
+            return kFusingUnknowns.at(i);
+        }
+    }
+    return FusingUnknown::Current;
+}
+
+// The field of the quantity being solved for is no input, and shows nothing typed earlier;
+// what it held comes back when it is an input again. Neither counts as an edit.
+void FusingWindow::enableInputs() {
+    const FusingField solved = FieldOf(chosenUnknown());
+    for (const FusingUnknown unknown : kFusingUnknowns) {
+        const FusingField field = FieldOf(unknown);
+        QLineEdit* edit = inputs_.at(IndexOf(field));
+        const bool input = field != solved;
+        if (edit->isEnabled() == input) {
+            continue;
+        }
+        const QSignalBlocker quiet(edit);
+        if (input) {
+            edit->setText(setAside_.at(IndexOf(field)));
+        } else {
+            setAside_.at(IndexOf(field)) = edit->text();
+            edit->clear();
+        }
+        edit->setEnabled(input);
+    }
+}
+
+void FusingWindow::compute() {
+    const FusingUnknown unknown = chosenUnknown();
+    const auto text = [this](FusingField field) {
+        return inputs_.at(IndexOf(field))->text().toStdString();
+    };
+    const FusingTexts texts{text(FusingField::Width), text(FusingField::Thickness),
+                            text(FusingField::Time), text(FusingField::Current),
+                            text(FusingField::Ambient)};
+    const auto inputs = ReadFusingInputs(unknown, texts);
+    if (const auto* failure = std::get_if<FusingFailure>(&inputs)) {
+        presenter_(this, FusingFailureMessage(*failure, unknown));
+        return;
+    }
+    auto outcome = ComputeFusing(std::get<FusingInputs>(inputs));
+    if (const auto* failure = std::get_if<FusingFailure>(&outcome)) {
+        presenter_(this, FusingFailureMessage(*failure, unknown));
+        return;
+    }
+    result_ = std::get<FusingResult>(std::move(outcome));
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        computedTexts_.at(i) = inputs_.at(i)->text();
+    }
+    showResult();
+}
+
+void FusingWindow::showResult() {
+    const FusingResult& result = *result_;
+    const FusingUnknown solved = result.inputs.unknown;
+    for (std::size_t row = 0; row < kFusingModels.size(); ++row) {
+        const FusingModel model = kFusingModels.at(row);
+        const FusingCell& cell = result.cell(model);
+        for (std::size_t column = 0; column < kFusingUnknowns.size(); ++column) {
+            const FusingUnknown quantity = kFusingUnknowns.at(column);
+            QString hint = PreciseFusingQuantityText(quantity, cell.point);
+            const bool caution = quantity == solved && cell.beyondAdiabatic;
+            if (quantity == solved) {
+                hint += QStringLiteral("\n按%1求出").arg(FusingModelName(model));
+            } else {
+                hint += QStringLiteral("\n已知条件");
+            }
+            if (caution) {
+                hint += QLatin1Char('\n') + BeyondAdiabaticText(result);
+            }
+            figures_.show(cells_.at(row).at(column), FusingQuantityText(quantity, cell.point), hint,
+                          caution);
+        }
+    }
+    figures_.show(
+        adiabaticLimit_, QString::fromStdString(FormatWithPrefix(result.adiabaticLimit, "s")),
+        QStringLiteral("绝热时限 %1 s：FR-4 板材（k = 0.3 W/(m·K)，ρc = 2.04 MJ/(m³·K)）在此时间内"
+                       "从走线一面吸收的热量与铜本身的热容相当，= π/4 ×（铜的 ρc × 铜厚）² ÷ "
+                       "（板材的 k × ρc）。")
+            .arg(QString::fromStdString(FormatNumber(result.adiabaticLimit))));
+}
+
+void FusingWindow::copyResults() const {
+    if (result_) {
+        QApplication::clipboard()->setText(FusingResultTable(*result_, computedTexts_));
+    }
+}
+
+} // namespace tracecurrent

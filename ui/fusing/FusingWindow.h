@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FusingCurrent.h"
+#include "Message.h"
+#include "ResultFigures.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tracecurrent {
+
+// The fusing window: the current that melts a trace in a given time, the time a current
+// takes to melt it, or the width that a current melts in a given time, by an energy balance
+// and by Onderdonk's formula.
+class FusingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FusingWindow();
+
+    // Message boxes go through this; tests replace it so nothing blocks.
+    void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+
+    // The last computation that succeeded; it stays shown while later ones fail.
+    const std::optional<FusingResult>& result() const { return result_; }
+
+    // Solves with the fields as they are; a failure is told and the results stay.
+    void compute();
+    // The inputs and the results shown, as tab-separated text, to the clipboard.
+    void copyResults() const;
+
+private:
+    QWidget* createInputs();
+    QWidget* createSolveOptions();
+    QWidget* createGrid();
+    FusingUnknown chosenUnknown() const;
+    QLineEdit* fieldOf(FusingUnknown unknown) const;
+    void enableInputs();
+    void showResult();
+
+    MessagePresenter presenter_ = ShowModalMessage;
+    std::optional<FusingResult> result_;
+    std::array<QString, kFusingFields.size()> computedTexts_; // as typed when computed
+    ResultFigures figures_{QStringLiteral("计算")};
+
+    std::array<QLineEdit*, kFusingFields.size()> inputs_{};
+    // What the field being solved for held, given back when it is an input again.
+    std::array<QString, kFusingFields.size()> setAside_;
+    std::array<QRadioButton*, kFusingUnknowns.size()> solveOptions_{};
+    QPushButton* computeButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    // Per model: current, time, width, in the order of kFusingUnknowns.
+    std::array<std::array<QLineEdit*, kFusingUnknowns.size()>, kFusingModels.size()> cells_{};
+    QLineEdit* adiabaticLimit_ = nullptr;
+};
+
+} // namespace tracecurrent

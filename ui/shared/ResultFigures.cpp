@@ -1,0 +1,52 @@
+#include "ResultFigures.h"
+
+#include "ResultField.h"
+
+#include <QLineEdit>
+
+namespace tracecurrent {
+
+QLineEdit* ResultFigures::add(QWidget* parent, const QString& name, const QString& widest) {
+    auto* field = new QLineEdit(parent);
+    // The frame and the text margins on either side, as QLineEdit's own size hint counts them.
+    constexpr int kFrameAndMargins = 16;
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + kFrameAndMargins);
+    field->setObjectName(name);
+    field->setAccessibleName(name);
+    field->setReadOnly(true);
+    shown_.insert(field, {});
+    return field;
+}
+
+void ResultFigures::show(QLineEdit* field, const QString& text, const QString& hint,
+                         bool outOfRange) {
+    if (stale_) {
+        stale_ = false;
+        for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+            paint(it.key());
+        }
+    }
+    field->setText(outOfRange ? text + QStringLiteral(" *") : text);
+    // A figure wider than its field shows its leading digits, not its last ones.
+    field->setCursorPosition(0);
+    shown_[field] = {hint, outOfRange};
+    paint(field);
+}
+
+void ResultFigures::markStale() {
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+        paint(it.key());
+    }
+}
+
+void ResultFigures::paint(QLineEdit* field) {
+    const Shown& shown = shown_[field];
+    PaintResult(*field, {.outOfRange = shown.outOfRange, .stale = stale_});
+    SetResultHint(*field, shown.hint, stale_, computeButton_);
+}
+
+} // namespace tracecurrent

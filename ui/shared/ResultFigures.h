@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace tracecurrent {
+
+// The figures a window shows, each in a read-only field, drawn fresh or stale together: an
+// edit of any input greys every figure until the next computation shows new ones.
+class ResultFigures {
+public:
+    // `computeButton` is named in the stale notice.
+    explicit ResultFigures(QString computeButton) : computeButton_(std::move(computeButton)) {}
+
+    // A field for a figure, selectable and copyable, found and read by screen readers under
+    // `name`, with its text as the value; wide enough for `widest`, the longest text it shows.
+    QLineEdit* add(QWidget* parent, const QString& name, const QString& widest);
+
+    // A new figure: its text, the full figure and cautions in its tooltip, amber behind it
+    // when `outOfRange`. Showing a figure makes every figure fresh.
+    void show(QLineEdit* field, const QString& text, const QString& hint, bool outOfRange = false);
+
+    void markStale();
+    bool stale() const { return stale_; }
+
+private:
+    struct Shown {
+        QString hint;
+        bool outOfRange = false;
+    };
+
+    void paint(QLineEdit* field);
+
+    QString computeButton_;
+    QHash<QLineEdit*, Shown> shown_;
+    bool stale_ = false;
+};
+
+} // namespace tracecurrent

@@ -1,0 +1,73 @@
+#include "ViaMessage.h"
+
+#include "ConductorFigures.h"
+#include "FailureMessage.h"
+#include "QuantityHelp.h"
+#include "SizeText.h"
+
+namespace tracecurrent {
+namespace {
+
+QString UnreadableText(ViaField field, const ConversionError& error) {
+    const QString name = ViaFieldName(field);
+    switch (field) {
+    case ViaField::Hole:
+    case ViaField::Plating:
+    case ViaField::Length:
+        return ConversionExplanation(name, Dimension::TraceWidth, error);
+    case ViaField::Rise:
+        return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + RiseHelp();
+    case ViaField::Ambient:
+        return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + AmbientHelp();
+    case ViaField::Current:
+        break;
+    }
+    return WhatWasNotUnderstood(name, error) + QLatin1Char('\n') + CurrentHelp();
+}
+
+} // namespace
+
+QString ViaFieldName(ViaField field) {
+    switch (field) {
+    case ViaField::Hole:
+        return QStringLiteral("孔径");
+    case ViaField::Plating:
+        return QStringLiteral("孔铜厚度");
+    case ViaField::Length:
+        return QStringLiteral("板厚");
+    case ViaField::Rise:
+        return QStringLiteral("温升");
+    case ViaField::Ambient:
+        return QStringLiteral("环境温度");
+    case ViaField::Current:
+        break;
+    }
+    return QStringLiteral("电流");
+}
+
+Message ViaFailureMessage(const ViaFailure& failure) {
+    QString text;
+    switch (failure.problem) {
+    case ViaProblem::Unreadable:
+        text = UnreadableText(failure.field, failure.conversion);
+        break;
+    case ViaProblem::NotPositive:
+        text = QStringLiteral("%1必须是正数，请输入大于 0 的值。").arg(ViaFieldName(failure.field));
+        break;
+    case ViaProblem::TooSmall:
+        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。")
+                   .arg(ViaFieldName(failure.field));
+        break;
+    case ViaProblem::TooCold:
+        text = QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")
+                   .arg(ResistanceVanishesAt(), 0, 'f', 2);
+        break;
+    case ViaProblem::OutOfReach:
+        text = QStringLiteral("求出的孔壁截面积、电阻、每孔电流或所需孔数超出了可计算的数值范围，"
+                              "请检查输入。");
+        break;
+    }
+    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
+}
+
+} // namespace tracecurrent

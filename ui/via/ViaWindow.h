@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Message.h"
+#include "ResultFigures.h"
+#include "ViaCurrent.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace tracecurrent {
+
+// The via window: the current one plated via carries by IPC-2221's coefficients, the vias a
+// current needs, and what each via does carrying its share.
+class ViaWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ViaWindow();
+
+    // Message boxes go through this; tests replace it so nothing blocks.
+    void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+
+    // The last computation that succeeded; it stays shown while later ones fail.
+    const std::optional<ViaResult>& result() const { return result_; }
+
+    // Computes with the fields as they are; a failure is told and the results stay.
+    void compute();
+    // The inputs and the results shown, as tab-separated text, to the clipboard.
+    void copyResults() const;
+
+private:
+    QWidget* createInputs();
+    QWidget* createButtons();
+    QWidget* createPerVia();
+    QWidget* createRows();
+    void showResult();
+
+    MessagePresenter presenter_ = ShowModalMessage;
+    std::optional<ViaResult> result_;
+    std::array<QString, kViaFields.size()> computedTexts_; // as typed when computed
+    ResultFigures figures_{QStringLiteral("计算")};
+
+    std::array<QLineEdit*, kViaFields.size()> inputs_{};
+    QPushButton* computeButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    // Area in mm² and mil², temperature, resistance, thermal resistance.
+    std::array<QLineEdit*, 5> perVia_{};
+    // Per rating: current per via, vias, shared current, drop, loss per via, total loss.
+    std::array<std::array<QLineEdit*, 6>, kViaRatings.size()> rows_{};
+};
+
+} // namespace tracecurrent
