@@ -1,10 +1,12 @@
 #include "TraceDesignWindow.h"
 
+#include "CopyKeys.h"
 #include "DesignMessage.h"
 #include "FieldHints.h"
 #include "OptionGroupKeys.h"
 #include "QuantityText.h"
 #include "ResultField.h"
+#include "ResultFigures.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
 
@@ -41,16 +43,6 @@ QLabel* Label(const QString& text, const QString& name = {}) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
     return label;
-}
-
-// A field that shows a result: selectable and copyable, read by screen readers under its
-// name with its text as the value.
-QLineEdit* ResultCell(const QString& name) {
-    auto* field = new QLineEdit;
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setAccessibleName(name);
-    return field;
 }
 
 QString GridTitle(Unknown unknown) {
@@ -91,7 +83,7 @@ bool Reads(const QString& key, const QString& text) {
 
 } // namespace
 
-TraceDesignWindow::TraceDesignWindow() {
+TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(kComputeCaption)) {
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
     auto* layout = new QVBoxLayout(this);
@@ -115,6 +107,7 @@ TraceDesignWindow::TraceDesignWindow() {
 
     // Esc closes the window; its inputs stay, for the next time it is opened.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    new CopyKeys(*this, [this] { copyResults(); });
     orderTabs();
     // What was remembered is shown computed; should it no longer compute, the window opens on
     // its defaults instead of with a failure.
@@ -126,6 +119,8 @@ TraceDesignWindow::TraceDesignWindow() {
         solve(false);
     }
 }
+
+TraceDesignWindow::~TraceDesignWindow() = default;
 
 QWidget* TraceDesignWindow::createInputs() {
     auto* frame = new QGroupBox(QStringLiteral("已知条件"));
@@ -246,8 +241,6 @@ QWidget* TraceDesignWindow::createGrid() {
     grid_ = new QGroupBox;
     grid_->setObjectName(QStringLiteral("results"));
     auto* grid = new QGridLayout(grid_);
-    const int cellWidth =
-        fontMetrics().horizontalAdvance(QStringLiteral("9999 mil / 99.99 mm *")) + 24;
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const QString name = LayerName(kTraceLayers.at(layer));
         QLabel* heading = Label(name, name);
@@ -269,10 +262,9 @@ QWidget* TraceDesignWindow::createGrid() {
         grid->addWidget(option, 1 + int(row), 0);
         modelRows_.at(row) = option;
         for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
-            auto* cell =
-                ResultCell(ModelName(model) + QLatin1Char(' ') + LayerName(kTraceLayers.at(layer)));
-            cell->setMinimumWidth(cellWidth);
-            cell->installEventFilter(this);
+            QLineEdit* cell = shown_->add(
+                grid_, ModelName(model) + QLatin1Char(' ') + LayerName(kTraceLayers.at(layer)),
+                QStringLiteral("9999 mil / 99.99 mm *"));
             grid->addWidget(cell, 1 + int(row), 1 + int(layer));
             cells_.at(row).at(layer) = cell;
         }
@@ -310,7 +302,6 @@ QWidget* TraceDesignWindow::createDetails() {
     const QString headings[] = {QStringLiteral("导体温度"), QStringLiteral("电阻"),
                                 QStringLiteral("压降"), QStringLiteral("功耗"),
                                 QStringLiteral("电流密度")};
-    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("999.9 A/mm² *")) + 8;
     for (std::size_t column = 0; column < std::size(headings); ++column) {
         QLabel* heading = Label(headings[column], headings[column] + QStringLiteral("Heading"));
         heading->setAlignment(Qt::AlignCenter);
@@ -320,14 +311,14 @@ QWidget* TraceDesignWindow::createDetails() {
         const QString layerName = LayerName(kTraceLayers.at(layer));
         grid->addWidget(Label(layerName, layerName + QStringLiteral("Label")), 1 + int(layer), 0);
         for (std::size_t column = 0; column < std::size(headings); ++column) {
-            auto* figure = ResultCell(layerName + QLatin1Char(' ') + headings[column]);
+            QLineEdit* figure =
+                shown_->add(details_, layerName + QLatin1Char(' ') + headings[column],
+                            QStringLiteral("999.9 A/mm² *"));
             figure->setFrame(false);
             figure->setAlignment(Qt::AlignCenter);
-            figure->setMinimumWidth(figureWidth);
             // Reachable by mouse and screen reader, but kept out of the Tab chain: the grid
             // above is what the keyboard visits.
             figure->setFocusPolicy(Qt::ClickFocus);
-            figure->installEventFilter(this);
             grid->addWidget(figure, 1 + int(layer), 1 + int(column));
             figures_.at(layer).at(column) = figure;
         }
@@ -350,9 +341,6 @@ void TraceDesignWindow::orderTabs() {
     }
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
-    }
-    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
-        field->installEventFilter(this);
     }
     current_->setFocus();
 }
@@ -444,7 +432,6 @@ bool TraceDesignWindow::solve(bool tellFailure) {
     }
     result_ = std::move(std::get<DesignResult>(outcome));
     resultTexts_ = std::move(typed);
-    stale_ = false;
     showResult();
     saveInputs();
     return true;
@@ -452,18 +439,10 @@ bool TraceDesignWindow::solve(bool tellFailure) {
 
 // The figures stay, as a changed input computes nothing, but no longer look current.
 void TraceDesignWindow::markStale() {
-    if (result_ && !stale_) {
-        stale_ = true;
-        paintFigures();
+    if (result_ && !shown_->stale()) {
+        shown_->markStale();
+        paintRecommendation();
     }
-}
-
-void TraceDesignWindow::setFigure(QLineEdit& field, const QString& text, const QString& hint,
-                                  bool caution) {
-    field.setText(caution ? text + QStringLiteral(" *") : text);
-    field.setCursorPosition(0);
-    hints_.insert(&field, hint);
-    cautions_.insert(&field, caution);
 }
 
 void TraceDesignWindow::showResult() {
@@ -484,11 +463,12 @@ void TraceDesignWindow::showResult() {
                 hint += QStringLiteral("\n超出 %1 的拟合范围：%2。此值为外推，仅供参考。")
                             .arg(ModelName(model), exceeded);
             }
-            setFigure(*cells_.at(row).at(layer), AnswerText(unknown, cell), hint,
-                      !exceeded.isEmpty());
+            shown_->show(cells_.at(row).at(layer), AnswerText(unknown, cell), hint,
+                         !exceeded.isEmpty());
         }
     }
     recommendation_->setText(RecommendationText(*result_));
+    paintRecommendation();
     showDetails();
 }
 
@@ -498,31 +478,37 @@ void TraceDesignWindow::showDetails() {
     if (!result_) {
         return;
     }
+    // Another row's figures from the same computation are no fresher than the grid's.
+    const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const DesignCell& cell = result_->cell(model, kTraceLayers.at(layer));
         const QString texts[] = {TemperatureText(cell), ResistanceText(cell), DropText(cell),
                                  LossText(cell), DensityText(cell)};
         for (std::size_t column = 0; column < std::size(texts); ++column) {
             const bool tooHot = column == 0 && cell.figures.aboveBoardLimit;
-            setFigure(*figures_.at(layer).at(column), texts[column],
-                      tooHot ? BoardLimitText() : QString(), tooHot);
+            shown_->show(figures_.at(layer).at(column), texts[column],
+                         tooHot ? BoardLimitText() : QString(), tooHot);
         }
     }
-    paintFigures();
+    if (stale) {
+        shown_->markStale();
+    }
 }
 
-void TraceDesignWindow::paintFigures() {
-    for (auto it = hints_.cbegin(); it != hints_.cend(); ++it) {
-        PaintResult(*it.key(), {.outOfRange = cautions_.value(it.key()), .stale = stale_});
-        SetResultHint(*it.key(), it.value(), stale_, kComputeCaption);
-    }
+bool TraceDesignWindow::isStale() const {
+    return shown_->stale();
+}
+
+// The recommendation is greyed and explained with the figures it comes from.
+void TraceDesignWindow::paintRecommendation() {
+    const bool stale = shown_->stale();
     QPalette palette;
-    if (stale_) {
+    if (stale) {
         palette.setColor(QPalette::WindowText,
                          palette.color(QPalette::Disabled, QPalette::WindowText));
     }
     recommendation_->setPalette(palette);
-    recommendation_->setToolTip(stale_ ? StaleHint(kComputeCaption) : QString());
+    recommendation_->setToolTip(stale ? StaleHint(kComputeCaption) : QString());
 }
 
 void TraceDesignWindow::copyResults() const {
@@ -609,27 +595,6 @@ void TraceDesignWindow::saveInputs() const {
         }
     }
     settings.setValue(QStringLiteral("row"), ModelName(selectedModel()));
-}
-
-// Ctrl+C copies the results, except where a field has text selected to copy.
-void TraceDesignWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        copyResults();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool TraceDesignWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        const auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field && !field->hasSelectedText()) {
-            copyResults();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TraceDesignWindow::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -17,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace tracecurrent {
+
+class ResultFigures;
 
 // What the main window holds that this window can take: its fields as typed, its layer when
 // one is chosen and its rise.
@@ -36,6 +39,7 @@ class TraceDesignWindow : public QWidget {
 
 public:
     TraceDesignWindow();
+    ~TraceDesignWindow() override;
 
     // Message boxes go through this; tests replace it so nothing blocks.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
@@ -46,7 +50,7 @@ public:
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<DesignResult>& result() const { return result_; }
     // Whether an input has changed, or a computation failed, since it was computed.
-    bool isStale() const { return stale_; }
+    bool isStale() const;
 
     // Solves with the fields as they are; a failure is told and the results stay, greyed.
     void compute();
@@ -60,8 +64,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createInputs();
@@ -78,8 +80,7 @@ private:
     void markStale();
     void showResult();
     void showDetails();
-    void paintFigures();
-    void setFigure(QLineEdit& field, const QString& text, const QString& hint, bool caution);
+    void paintRecommendation();
     bool solve(bool tellFailure);
     void restoreInputs();
     void restoreDefaults();
@@ -89,15 +90,13 @@ private:
     std::function<MainWindowInputs()> mainWindowSource_;
     std::optional<DesignResult> result_;
     DesignTexts resultTexts_; // the texts it was computed from
-    bool stale_ = false;
     bool placed_ = false;
     bool restoring_ = false; // while remembered or default inputs are set, nothing computes
     // The text of the field being solved for, which shows none while it is.
     QHash<QLineEdit*, QString> heldTexts_;
     QHash<QLineEdit*, QString> defaults_;
-    // Each figure's own tooltip and whether it calls for caution, kept for repainting.
-    QHash<QLineEdit*, QString> hints_;
-    QHash<QLineEdit*, bool> cautions_;
+    // Every figure shown, fresh or stale together.
+    std::unique_ptr<ResultFigures> shown_;
 
     QLineEdit* current_ = nullptr;
     QLineEdit* thickness_ = nullptr;
