@@ -5,18 +5,6 @@
 namespace tracecurrent {
 namespace {
 
-double AnswerOf(Unknown unknown, const TracePoint& point) {
-    switch (unknown) {
-    case Unknown::Current:
-        return point.current;
-    case Unknown::Rise:
-        return point.rise;
-    case Unknown::Width:
-        break;
-    }
-    return point.widthMils;
-}
-
 // A wider trace, a smaller current or a hotter trace leaves more margin.
 bool IsSafer(Unknown unknown, double answer, double than) {
     return unknown == Unknown::Current ? answer < than : answer > than;

@@ -114,6 +114,18 @@ bool IsPositive(double value) {
 
 } // namespace
 
+double AnswerOf(Unknown unknown, const TracePoint& point) {
+    switch (unknown) {
+    case Unknown::Current:
+        return point.current;
+    case Unknown::Rise:
+        return point.rise;
+    case Unknown::Width:
+        break;
+    }
+    return point.widthMils;
+}
+
 std::optional<double> SolveFor(TraceModel model, Layer layer, Unknown unknown,
                                const TracePoint& given) {
     const bool givenArePositive = IsPositive(given.thicknessMils) &&

@@ -30,6 +30,9 @@ struct TracePoint {
 
 enum class Unknown { Width, Current, Rise };
 
+// The quantity `unknown` names, of a point: its width, current or rise.
+double AnswerOf(Unknown unknown, const TracePoint& point);
+
 // The value of `unknown` for which `model` on `layer` holds with the other three quantities
 // of `given` (the unknown's own field is ignored). Each direction is a closed form. Nothing
 // when a given quantity is not a positive finite number, or when the answer lies beyond

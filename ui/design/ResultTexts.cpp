@@ -21,18 +21,6 @@ QString WithPrefix(const std::optional<double>& value, const char* unit) {
     return value ? QString::fromStdString(FormatWithPrefix(*value, unit)) : QStringLiteral("—");
 }
 
-double AnswerOf(Unknown unknown, const TracePoint& point) {
-    switch (unknown) {
-    case Unknown::Current:
-        return point.current;
-    case Unknown::Rise:
-        return point.rise;
-    case Unknown::Width:
-        break;
-    }
-    return point.widthMils;
-}
-
 QString SafestText(Unknown unknown) {
     switch (unknown) {
     case Unknown::Current:

@@ -4,6 +4,7 @@
 #include "FieldHints.h"
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
+#include "InputField.h"
 #include "NumberText.h"
 #include "OptionGroupKeys.h"
 #include "RememberedInputs.h"
@@ -25,13 +26,7 @@
 namespace tracecurrent {
 namespace {
 
-struct Input {
-    QString unit;
-    QString text; // the default
-    QString tip;
-};
-
-Input InputOf(FusingField field) {
+InputField InputOf(FusingField field) {
     switch (field) {
     case FusingField::Width:
         return {QStringLiteral("mil"), QStringLiteral("0.1mm"),
@@ -115,22 +110,7 @@ QWidget* FusingWindow::createInputs() {
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
         const FusingField field = kFusingFields.at(i);
-        const Input input = InputOf(field);
-        const QString name = FusingFieldName(field);
-        const int row = int(i) / 2;
-        const int column = 3 * (int(i) % 2);
-        auto* caption = new QLabel(name + QStringLiteral("："), frame);
-        caption->setObjectName(name + QStringLiteral("Label"));
-        auto* edit = new QLineEdit(input.text, frame);
-        edit->setObjectName(name);
-        edit->setAccessibleName(name);
-        edit->setToolTip(input.tip);
-        caption->setBuddy(edit);
-        auto* unit = new QLabel(input.unit, frame);
-        unit->setObjectName(name + QStringLiteral("Unit"));
-        grid->addWidget(caption, row, column);
-        grid->addWidget(edit, row, column + 1);
-        grid->addWidget(unit, row, column + 2);
+        QLineEdit* edit = AddInputField(*grid, int(i), FusingFieldName(field), InputOf(field));
         RememberText(*edit, QStringLiteral("fusing/%1").arg(int(i)), [field](const QString& text) {
             return std::holds_alternative<double>(ReadFusingField(field, text.toStdString()));
         });

@@ -1,6 +1,7 @@
 #include "ViaWindow.h"
 
 #include "CopyKeys.h"
+#include "InputField.h"
 #include "NumberText.h"
 #include "RememberedInputs.h"
 #include "SignificantText.h"
@@ -21,13 +22,7 @@
 namespace tracecurrent {
 namespace {
 
-struct Input {
-    QString unit;
-    QString text; // the default
-    QString tip;
-};
-
-Input InputOf(ViaField field) {
+InputField InputOf(ViaField field) {
     switch (field) {
     case ViaField::Hole:
         return {QStringLiteral("mil"), QStringLiteral("0.3mm"),
@@ -106,22 +101,7 @@ QWidget* ViaWindow::createInputs() {
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < kViaFields.size(); ++i) {
         const ViaField field = kViaFields.at(i);
-        const Input input = InputOf(field);
-        const QString name = ViaFieldName(field);
-        const int row = int(i) / 2;
-        const int column = 3 * (int(i) % 2);
-        auto* caption = new QLabel(name + QStringLiteral("："), frame);
-        caption->setObjectName(name + QStringLiteral("Label"));
-        auto* edit = new QLineEdit(input.text, frame);
-        edit->setObjectName(name);
-        edit->setAccessibleName(name);
-        edit->setToolTip(input.tip);
-        caption->setBuddy(edit);
-        auto* unit = new QLabel(input.unit, frame);
-        unit->setObjectName(name + QStringLiteral("Unit"));
-        grid->addWidget(caption, row, column);
-        grid->addWidget(edit, row, column + 1);
-        grid->addWidget(unit, row, column + 2);
+        QLineEdit* edit = AddInputField(*grid, int(i), ViaFieldName(field), InputOf(field));
         RememberText(*edit, QStringLiteral("via/%1").arg(int(i)), [field](const QString& text) {
             return std::holds_alternative<double>(ReadViaField(field, text.toStdString()));
         });
