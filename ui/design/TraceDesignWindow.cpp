@@ -1,5 +1,6 @@
 #include "TraceDesignWindow.h"
 
+#include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "DesignMessage.h"
 #include "FieldHints.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
@@ -108,6 +108,7 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     // Esc closes the window; its inputs stay, for the next time it is opened.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    CentreOnFirstShow(*this);
     orderTabs();
     // What was remembered is shown computed; should it no longer compute, the window opens on
     // its defaults instead of with a failure.
@@ -595,17 +596,6 @@ void TraceDesignWindow::saveInputs() const {
         }
     }
     settings.setValue(QStringLiteral("row"), ModelName(selectedModel()));
-}
-
-void TraceDesignWindow::showEvent(QShowEvent* event) {
-    // Centred the first time only; after that the window stays where the user put it.
-    if (!placed_) {
-        placed_ = true;
-        QRect area = frameGeometry();
-        area.moveCenter(screen()->availableGeometry().center());
-        move(area.topLeft());
-    }
-    QWidget::showEvent(event);
 }
 
 // What was typed is kept for the next run when the window closes, as after each computation.

@@ -62,7 +62,6 @@ public:
     void takeMainWindowInputs(const MainWindowInputs& inputs);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -90,8 +89,7 @@ private:
     std::function<MainWindowInputs()> mainWindowSource_;
     std::optional<DesignResult> result_;
     DesignTexts resultTexts_; // the texts it was computed from
-    bool placed_ = false;
-    bool restoring_ = false; // while remembered or default inputs are set, nothing computes
+    bool restoring_ = false;  // while remembered or default inputs are set, nothing computes
     // The text of the field being solved for, which shows none while it is.
     QHash<QLineEdit*, QString> heldTexts_;
     QHash<QLineEdit*, QString> defaults_;

@@ -1,5 +1,6 @@
 #include "FusingWindow.h"
 
+#include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "FieldHints.h"
 #include "FusingMessage.h"
@@ -86,6 +87,7 @@ FusingWindow::FusingWindow() {
 
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    CentreOnFirstShow(*this);
     for (QLineEdit* input : inputs_) {
         connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
         connect(input, &QLineEdit::returnPressed, this, &FusingWindow::compute);

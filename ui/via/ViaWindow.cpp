@@ -1,5 +1,6 @@
 #include "ViaWindow.h"
 
+#include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "InputField.h"
 #include "NumberText.h"
@@ -87,6 +88,7 @@ ViaWindow::ViaWindow() {
 
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    CentreOnFirstShow(*this);
     for (QLineEdit* input : inputs_) {
         connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
         connect(input, &QLineEdit::returnPressed, this, &ViaWindow::compute);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -114,6 +115,26 @@ private slots:
         QVERIFY(window_->viaWindow() && window_->viaWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F7);
         QVERIFY(window_->fusingWindow() && window_->fusingWindow()->isVisible());
+    }
+
+    // The added windows, wider than the window system's default place leaves room for,
+    // open centred on the screen.
+    void addedWindowsOpenCentred_data() {
+        QTest::addColumn<QString>("caption");
+        for (const char* caption : {"走线计算", "过孔计算", "熔断电流"}) {
+            QTest::newRow(caption) << QString::fromUtf8(caption);
+        }
+    }
+
+    void addedWindowsOpenCentred() {
+        QFETCH(QString, caption);
+        choose(caption);
+        QWidget* opened = secondaryWindow(caption);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QRect screen = opened->screen()->availableGeometry();
+        QVERIFY2((opened->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(
+                     QStringLiteral("%1 at %2,%3").arg(caption).arg(opened->x()).arg(opened->y())));
     }
 
     // 带入主窗口 takes the copper, width and rise typed here, marks the chosen layer and
