@@ -92,6 +92,19 @@ FusingWindow::FusingWindow() {
         connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
         connect(input, &QLineEdit::returnPressed, this, &FusingWindow::compute);
     }
+    enableInputs();
+    inputs_.front()->setFocus();
+    // Remembered inputs that read but no longer compute give way to the defaults, so that
+    // the window never opens on a failure.
+    if (!solve(false)) {
+        solveOptions_.front()->setChecked(true);
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            inputs_.at(i)->setEnabled(true);
+            inputs_.at(i)->setText(InputOf(kFusingFields.at(i)).text);
+        }
+        enableInputs();
+        solve(false);
+    }
     for (QRadioButton* option : solveOptions_) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
@@ -101,9 +114,6 @@ FusingWindow::FusingWindow() {
             }
         });
     }
-    enableInputs();
-    inputs_.front()->setFocus();
-    compute();
 }
 
 QWidget* FusingWindow::createInputs() {
@@ -234,7 +244,17 @@ void FusingWindow::enableInputs() {
 }
 
 void FusingWindow::compute() {
+    solve(true);
+}
+
+bool FusingWindow::solve(bool tellFailure) {
     const FusingUnknown unknown = chosenUnknown();
+    const auto fail = [&](const FusingFailure& failure) {
+        if (tellFailure) {
+            presenter_(this, FusingFailureMessage(failure, unknown));
+        }
+        return false;
+    };
     const auto text = [this](FusingField field) {
         return inputs_.at(IndexOf(field))->text().toStdString();
     };
@@ -243,19 +263,18 @@ void FusingWindow::compute() {
                             text(FusingField::Ambient)};
     const auto inputs = ReadFusingInputs(unknown, texts);
     if (const auto* failure = std::get_if<FusingFailure>(&inputs)) {
-        presenter_(this, FusingFailureMessage(*failure, unknown));
-        return;
+        return fail(*failure);
     }
     auto outcome = ComputeFusing(std::get<FusingInputs>(inputs));
     if (const auto* failure = std::get_if<FusingFailure>(&outcome)) {
-        presenter_(this, FusingFailureMessage(*failure, unknown));
-        return;
+        return fail(*failure);
     }
     result_ = std::get<FusingResult>(std::move(outcome));
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         computedTexts_.at(i) = inputs_.at(i)->text();
     }
     showResult();
+    return true;
 }
 
 void FusingWindow::showResult() {

@@ -36,6 +36,7 @@ public:
     void copyResults() const;
 
 private:
+    bool solve(bool tellFailure);
     QWidget* createInputs();
     QWidget* createSolveOptions();
     QWidget* createGrid();

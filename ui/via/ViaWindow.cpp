@@ -94,7 +94,14 @@ ViaWindow::ViaWindow() {
         connect(input, &QLineEdit::returnPressed, this, &ViaWindow::compute);
     }
     inputs_.front()->setFocus();
-    compute();
+    // Remembered inputs that read but no longer compute give way to the defaults, so that
+    // the window never opens on a failure.
+    if (!solve(false)) {
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            inputs_.at(i)->setText(InputOf(kViaFields.at(i)).text);
+        }
+        solve(false);
+    }
 }
 
 QWidget* ViaWindow::createInputs() {
@@ -185,24 +192,33 @@ QWidget* ViaWindow::createRows() {
 }
 
 void ViaWindow::compute() {
+    solve(true);
+}
+
+bool ViaWindow::solve(bool tellFailure) {
+    const auto fail = [&](const ViaFailure& failure) {
+        if (tellFailure) {
+            presenter_(this, ViaFailureMessage(failure));
+        }
+        return false;
+    };
     const ViaTexts texts{inputs_[0]->text().toStdString(), inputs_[1]->text().toStdString(),
                          inputs_[2]->text().toStdString(), inputs_[3]->text().toStdString(),
                          inputs_[4]->text().toStdString(), inputs_[5]->text().toStdString()};
     const auto inputs = ReadViaInputs(texts);
     if (const auto* failure = std::get_if<ViaFailure>(&inputs)) {
-        presenter_(this, ViaFailureMessage(*failure));
-        return;
+        return fail(*failure);
     }
     auto outcome = ComputeVias(std::get<ViaInputs>(inputs));
     if (const auto* failure = std::get_if<ViaFailure>(&outcome)) {
-        presenter_(this, ViaFailureMessage(*failure));
-        return;
+        return fail(*failure);
     }
     result_ = std::get<ViaResult>(std::move(outcome));
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         computedTexts_.at(i) = inputs_.at(i)->text();
     }
     showResult();
+    return true;
 }
 
 void ViaWindow::showResult() {

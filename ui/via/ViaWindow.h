@@ -35,6 +35,7 @@ public:
     void copyResults() const;
 
 private:
+    bool solve(bool tellFailure);
     QWidget* createInputs();
     QWidget* createButtons();
     QWidget* createPerVia();

@@ -261,6 +261,21 @@ private slots:
         QVERIFY(control<QRadioButton>("求电流")->isChecked());
         QCOMPARE(control("铜厚")->text(), QStringLiteral("35um"));
         QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
+
+        // Stored inputs that read but no longer compute: the defaults, and no message box,
+        // which would block here before the test's presenter is set.
+        solveFor(QStringLiteral("求时间"));
+        // Each reads, but a trace 1e300 mm wide carried for 1e-300 s melts at a current
+        // beyond any number.
+        QSettings().setValue(QStringLiteral("fusing/0"), QStringLiteral("1e300mm"));
+        QSettings().setValue(QStringLiteral("fusing/2"), QStringLiteral("1e-300s"));
+        solveFor(QStringLiteral("求电流"));
+        solveFor(QStringLiteral("求时间"));
+        open();
+        QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QCOMPARE(control("线宽")->text(), QStringLiteral("0.1mm"));
+        QCOMPARE(control("时间")->text(), QStringLiteral("10ms"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
     }
 
     void escapeCloses() {

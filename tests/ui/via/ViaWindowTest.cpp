@@ -314,6 +314,17 @@ private slots:
         QCOMPARE(control("孔径")->text(), QStringLiteral("0.3mm"));
         QCOMPARE(control("板厚")->text(), QStringLiteral("1.6mm"));
         QCOMPARE(control("电流")->text(), QStringLiteral("5A"));
+
+        // Stored inputs that read but no longer compute: the defaults, and no message box,
+        // which would block here before the test's presenter is set.
+        // Each reads, but 1e300 A over barrels plated 1e-300 mm thick needs more vias than
+        // any number holds.
+        QSettings().setValue(QStringLiteral("via/1"), QStringLiteral("1e-300mm"));
+        QSettings().setValue(QStringLiteral("via/5"), QStringLiteral("1e300"));
+        open();
+        QCOMPARE(control("孔铜厚度")->text(), QStringLiteral("25um"));
+        QCOMPARE(control("电流")->text(), QStringLiteral("1"));
+        QVERIFY(!cell("所需孔数", kOuter).isEmpty());
     }
 
     void escapeCloses() {
