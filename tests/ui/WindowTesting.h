@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSettings>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace tracecurrent {
@@ -76,6 +79,23 @@ inline SeenMessageBox AnswerMessageBox(QObject* context, const std::function<voi
 }
 
 // Runs a window test in an application set up exactly as the program sets itself up.
+// Replaces a field's text as a user types it, with the focus in it; what a plain keyboard
+// cannot type comes from the input method, as a Chinese one commits it.
+inline void ReplaceText(QLineEdit& field, const QString& text) {
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        QTest::keyClicks(&field, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&field, &commit);
+    }
+}
+
 template <typename Test> int RunWindowTest(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication(app);

@@ -59,18 +59,7 @@ private:
     // keyboard cannot type comes from the input method.
     void type(const QString& field, const QString& text) {
         QLineEdit* edit = control(field);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        const bool ascii =
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii) {
-            QTest::keyClicks(edit, text);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(edit, &commit);
-        }
+        ReplaceText(*edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
