@@ -138,7 +138,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window_));
     }
 
-    void randomUseKeepsTheWindowSound() {
+    // The main window, which tells its failures and writes its one result field.
+    void mainWindow() {
         static const char* const options[] = {"Option1", "Option2", "Option3", "Option4",
                                               "Option5"};
         for (int step = 0; step < 4000; ++step) {
@@ -189,6 +190,10 @@ private:
         const QList<QRadioButton*> options = window.template findChildren<QRadioButton*>();
         const QList<QPushButton*> buttons = window.template findChildren<QPushButton*>();
         QCOMPARE(fields.size(), fieldCount);
+        QStringList startingTexts;
+        for (const QLineEdit* field : fields) {
+            startingTexts << field->text();
+        }
         const auto shown = [&results] {
             QStringList texts;
             for (const QLineEdit* result : results) {
@@ -210,8 +215,18 @@ private:
                 }
                 break;
             case 1: {
+                // Now and then every field gets its starting text back: random texts alone
+                // would nearly always leave one of the fields unreadable.
                 QLineEdit* field = fields.at(random_.bounded(int(fields.size())));
-                enterText(field);
+                if (random_.bounded(4) == 0) {
+                    for (qsizetype i = 0; i < fields.size(); ++i) {
+                        fields.at(i)->setFocus();
+                        fields.at(i)->selectAll();
+                        QTest::keyClicks(fields.at(i), startingTexts.at(i));
+                    }
+                } else {
+                    enterText(field);
+                }
                 QTest::keyClick(field, Qt::Key_Return);
                 break;
             }
@@ -241,7 +256,7 @@ private:
 
 private slots:
     // The trace design window, opened with F5.
-    void randomUseOfTheDesignWindow() {
+    void designWindow() {
         QTest::keyClick(&window_, Qt::Key_F5);
         TraceDesignWindow* design = window_.designWindow();
         QVERIFY(design && design->isVisible());
@@ -249,7 +264,7 @@ private slots:
     }
 
     // The via window, opened with F6.
-    void randomUseOfTheViaWindow() {
+    void viaWindow() {
         QTest::keyClick(&window_, Qt::Key_F6);
         ViaWindow* via = window_.viaWindow();
         QVERIFY(via && via->isVisible());
@@ -257,7 +272,7 @@ private slots:
     }
 
     // The fusing window, opened with F7.
-    void randomUseOfTheFusingWindow() {
+    void fusingWindow() {
         QTest::keyClick(&window_, Qt::Key_F7);
         FusingWindow* fusing = window_.fusingWindow();
         QVERIFY(fusing && fusing->isVisible());
