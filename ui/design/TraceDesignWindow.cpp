@@ -10,6 +10,7 @@
 #include "ResultFigures.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
+#include "UnitLabel.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -166,7 +167,9 @@ QWidget* TraceDesignWindow::createInputs() {
         field->setAccessibleName(input.accessibleName);
         field->setToolTip(input.hint);
         grid->addWidget(field, row, column + 1);
-        grid->addWidget(Label(input.unit, name + QStringLiteral("Unit")), row, column + 2);
+        auto* unit = new UnitLabel(input.unit, *field);
+        unit->setObjectName(name + QStringLiteral("Unit"));
+        grid->addWidget(unit, row, column + 2);
         connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
         connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
         defaults_.insert(field, input.text);

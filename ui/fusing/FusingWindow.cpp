@@ -221,8 +221,9 @@ FusingUnknown FusingWindow::chosenUnknown() const {
     return FusingUnknown::Current;
 }
 
-// The field of the quantity being solved for is no input, and shows nothing typed earlier;
-// what it held comes back when it is an input again. Neither counts as an edit.
+// The field of the quantity being solved for is no input, and points to the results instead
+// of showing anything typed earlier; what it held comes back when it is an input again.
+// Neither counts as an edit.
 void FusingWindow::enableInputs() {
     const FusingField solved = FieldOf(chosenUnknown());
     for (const FusingUnknown unknown : kFusingUnknowns) {
@@ -235,9 +236,11 @@ void FusingWindow::enableInputs() {
         const QSignalBlocker quiet(edit);
         if (input) {
             edit->setText(setAside_.at(IndexOf(field)));
+            edit->setPlaceholderText(QString());
         } else {
             setAside_.at(IndexOf(field)) = edit->text();
             edit->clear();
+            edit->setPlaceholderText(QStringLiteral("见下方结果"));
         }
         edit->setEnabled(input);
     }

@@ -1,5 +1,7 @@
 #include "InputField.h"
 
+#include "UnitLabel.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +19,7 @@ QLineEdit* AddInputField(QGridLayout& grid, int index, const QString& name,
     field->setAccessibleName(name);
     field->setToolTip(input.tip);
     caption->setBuddy(field);
-    auto* unit = new QLabel(input.unit);
+    auto* unit = new UnitLabel(input.unit, *field);
     unit->setObjectName(name + QStringLiteral("Unit"));
     grid.addWidget(caption, row, column);
     grid.addWidget(field, row, column + 1);

@@ -1,0 +1,37 @@
+#include "UnitLabel.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace tracecurrent {
+
+bool EndsInUnit(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return false;
+    }
+    const QChar last = trimmed.back();
+    return !last.isDigit() && last != QLatin1Char('.') && last != QChar(0xFF0E); // '．'
+}
+
+UnitLabel::UnitLabel(const QString& unit, QLineEdit& field) : QLabel(unit), field_(field) {
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    follow();
+    connect(&field, &QLineEdit::textChanged, this, &UnitLabel::follow);
+    field.installEventFilter(this);
+}
+
+bool UnitLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &field_ && event->type() == QEvent::EnabledChange) {
+        follow();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void UnitLabel::follow() {
+    setHidden(field_.isEnabled() && EndsInUnit(field_.text()));
+}
+
+} // namespace tracecurrent
