@@ -1,24 +1,16 @@
 #include "ResultTexts.h"
 
-#include "NumberText.h"
-#include "SignificantText.h"
+#include "FigureText.h"
 #include "SizeText.h"
+#include "TableText.h"
 
 #include <QStringList>
 
 namespace tracecurrent {
 namespace {
 
-QString Significant(double value) {
-    return QString::fromStdString(FormatSignificant(value));
-}
-
-QString Precise(double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
-
-QString WithPrefix(const std::optional<double>& value, const char* unit) {
-    return value ? QString::fromStdString(FormatWithPrefix(*value, unit)) : QStringLiteral("—");
+QString WithPrefixOrDash(const std::optional<double>& value, const char* unit) {
+    return value ? WithPrefix(*value, unit) : QStringLiteral("—");
 }
 
 QString SafestText(Unknown unknown) {
@@ -131,15 +123,15 @@ QString TemperatureText(const DesignCell& cell) {
 }
 
 QString ResistanceText(const DesignCell& cell) {
-    return WithPrefix(cell.figures.resistance, "Ω");
+    return WithPrefixOrDash(cell.figures.resistance, "Ω");
 }
 
 QString DropText(const DesignCell& cell) {
-    return WithPrefix(cell.figures.drop, "V");
+    return WithPrefixOrDash(cell.figures.drop, "V");
 }
 
 QString LossText(const DesignCell& cell) {
-    return WithPrefix(cell.figures.loss, "W");
+    return WithPrefixOrDash(cell.figures.loss, "W");
 }
 
 QString DensityText(const DesignCell& cell) {
@@ -208,9 +200,9 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
     const auto row = [](const QStringList& cells) { return cells.join(QLatin1Char('\t')); };
     QStringList lines{
         row({QStringLiteral("走线计算"), QStringLiteral("求") + QuantityName(unknown)}),
-        row({QStringLiteral("输入"), QStringLiteral("数值"), QStringLiteral("原文")})};
+        InputTableHead()};
     const auto addInput = [&](const QString& heading, double value, const std::string& text) {
-        lines << row({heading, Precise(value), QString::fromStdString(text).simplified()});
+        lines << InputTableRow(heading, value, QString::fromStdString(text));
     };
     if (unknown != Unknown::Current) {
         addInput(QStringLiteral("电流 (A)"), inputs.given.current, typed.current);

@@ -1,8 +1,7 @@
 #include "FusingResultTexts.h"
 
+#include "FigureText.h"
 #include "FusingMessage.h"
-#include "NumberText.h"
-#include "SignificantText.h"
 #include "SizeText.h"
 #include "TableText.h"
 
@@ -10,14 +9,6 @@
 
 namespace tracecurrent {
 namespace {
-
-QString Significant(double value) {
-    return QString::fromStdString(FormatSignificant(value));
-}
-
-QString Precise(double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
 
 double Millimetres(double mils) {
     return static_cast<double>(mils / MilsPer(SizeUnit::Millimetre));
@@ -84,7 +75,7 @@ QString FusingQuantityText(FusingUnknown quantity, const FusingPoint& point) {
     case FusingUnknown::Current:
         return Significant(point.current) + QStringLiteral(" A");
     case FusingUnknown::Time:
-        return QString::fromStdString(FormatWithPrefix(point.seconds, "s"));
+        return WithPrefix(point.seconds, "s");
     case FusingUnknown::Width:
         break;
     }
@@ -107,19 +98,17 @@ QString PreciseFusingQuantityText(FusingUnknown quantity, const FusingPoint& poi
 QString BeyondAdiabaticText(const FusingResult& result) {
     return QStringLiteral("时间超过绝热时限 %1：热量已明显传入板材，实际熔断电流更大、"
                           "熔断时间更长。")
-        .arg(QString::fromStdString(FormatWithPrefix(result.adiabaticLimit, "s")));
+        .arg(WithPrefix(result.adiabaticLimit, "s"));
 }
 
 QString FusingResultTable(const FusingResult& result, const std::array<QString, 5>& typed) {
     const FusingInputs& inputs = result.inputs;
     QStringList lines{QStringLiteral("熔断电流\t求") + FusingQuantityName(inputs.unknown),
-                      QStringLiteral("输入\t填写\t数值")};
+                      InputTableHead()};
     for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
         const FusingField field = kFusingFields.at(i);
         if (!IsSolvedFor(field, inputs.unknown)) {
-            lines << QStringList{InputHeading(field), AsTableCell(typed.at(i)),
-                                 Precise(ReadValue(field, inputs))}
-                         .join(QLatin1Char('\t'));
+            lines << InputTableRow(InputHeading(field), ReadValue(field, inputs), typed.at(i));
         }
     }
     lines << QString() << QStringLiteral("模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)");

@@ -3,13 +3,12 @@
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "FieldHints.h"
+#include "FigureText.h"
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
 #include "InputField.h"
-#include "NumberText.h"
 #include "OptionGroupKeys.h"
 #include "RememberedInputs.h"
-#include "SignificantText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -303,11 +302,11 @@ void FusingWindow::showResult() {
         }
     }
     figures_.show(
-        adiabaticLimit_, QString::fromStdString(FormatWithPrefix(result.adiabaticLimit, "s")),
+        adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
         QStringLiteral("绝热时限 %1 s：FR-4 板材（k = 0.3 W/(m·K)，ρc = 2.04 MJ/(m³·K)）在此时间内"
                        "从走线一面吸收的热量与铜本身的热容相当，= π/4 ×（铜的 ρc × 铜厚）² ÷ "
                        "（板材的 k × ρc）。")
-            .arg(QString::fromStdString(FormatNumber(result.adiabaticLimit))));
+            .arg(Precise(result.adiabaticLimit)));
 }
 
 void FusingWindow::copyResults() const {

@@ -3,11 +3,11 @@
 #include "ComputeCurrent.h"
 #include "FailureMessage.h"
 #include "FieldHints.h"
+#include "FigureText.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MakerLinks.h"
-#include "NumberText.h"
 #include "OptionGroupKeys.h"
 #include "Picture.h"
 #include "ResultField.h"
@@ -245,7 +245,7 @@ void Form1::computeCurrent() {
         tell(FailureMessage(*failure));
         return;
     }
-    result_ = {.figure = QString::fromStdString(FormatNumber(std::get<double>(outcome))),
+    result_ = {.figure = Precise(std::get<double>(outcome)),
                .thicknessMils = state_.Thickness,
                .widthMils = state_.TraceWidth,
                .coefficient = state_.Coefficient,

@@ -1,9 +1,8 @@
 #include "ResultHint.h"
 
+#include "FigureText.h"
 #include "ModelNames.h"
-#include "NumberText.h"
 #include "ResultField.h"
-#include "SignificantText.h"
 #include "SizeText.h"
 #include "TraceModels.h"
 
@@ -19,10 +18,6 @@ constexpr double kWidestTraceInches = 10;
 
 double Mils(double amount, SizeUnit unit) {
     return amount * static_cast<double>(MilsPer(unit));
-}
-
-QString Shown(double value) {
-    return QString::fromStdString(FormatNumber(value));
 }
 
 std::optional<Layer> LayerOf(double coefficient) {
@@ -47,8 +42,7 @@ QString OtherModels(const ShownResult& result) {
         const std::optional<double> current = SolveFor(model, *layer, Unknown::Current, given);
         currents << QStringLiteral("%1：%2").arg(
             ModelName(model),
-            current ? QString::fromStdString(FormatSignificant(*current)) + QStringLiteral(" A")
-                    : QStringLiteral("—"));
+            current ? Significant(*current) + QStringLiteral(" A") : QStringLiteral("—"));
     }
     return QStringLiteral("同样输入下，%1（%2）")
         .arg(currents.join(QStringLiteral("；")), LayerName(*layer));
@@ -63,11 +57,11 @@ QString ResultHint(const ShownResult& result) {
     }
     if (result.thicknessMils > Mils(kHeaviestCopperOunces, SizeUnit::Ounce)) {
         lines << QStringLiteral("铜厚 %1 mil 超过 %2 oz，超出实际电路板的范围，请检查输入。")
-                     .arg(Shown(result.thicknessMils), Shown(kHeaviestCopperOunces));
+                     .arg(Precise(result.thicknessMils), Precise(kHeaviestCopperOunces));
     }
     if (result.widthMils > Mils(kWidestTraceInches, SizeUnit::Inch)) {
         lines << QStringLiteral("线宽 %1 mil 超过 %2 英寸，超出实际电路板的范围，请检查输入。")
-                     .arg(Shown(result.widthMils), Shown(kWidestTraceInches));
+                     .arg(Precise(result.widthMils), Precise(kWidestTraceInches));
     }
     QString formula = QStringLiteral("I = k × ΔT^0.44 × (W × T)^0.75");
     if (!result.figure.isEmpty()) {

@@ -1,7 +1,7 @@
 #include "FieldHints.h"
 
 #include "FailureMessage.h"
-#include "NumberText.h"
+#include "FigureText.h"
 #include "SizeText.h"
 
 #include <variant>
@@ -9,13 +9,9 @@
 namespace tracecurrent {
 namespace {
 
-QString Shown(double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
-
 // To `digits` significant digits, in exponent form only where FormatNumber would use it.
 QString Rounded(double value, int digits) {
-    return Shown(QString::number(value, 'g', digits).toDouble());
+    return Precise(QString::number(value, 'g', digits).toDouble());
 }
 
 QString Symbol(SizeUnit unit) {
@@ -52,9 +48,9 @@ QString SizeHint(const QString& text, Dimension dimension) {
     // A size in mil is what the calculation uses as it stands; one in another unit is
     // restated as read, then in mil to the precision that matters on a board.
     QString hint = size.unit == SizeUnit::Mil
-                       ? Shown(size.mils) + QStringLiteral(" mil")
+                       ? Precise(size.mils) + QStringLiteral(" mil")
                        : QStringLiteral("%1%2 = %3 mil")
-                             .arg(Shown(size.amount), Symbol(size.unit), Rounded(size.mils, 4));
+                             .arg(Precise(size.amount), Symbol(size.unit), Rounded(size.mils, 4));
     if (size.unit != SizeUnit::Millimetre) {
         hint += Approx(size.mils, SizeUnit::Millimetre);
     }

@@ -1,5 +1,9 @@
 #include "TableText.h"
 
+#include "FigureText.h"
+
+#include <QStringList>
+
 namespace tracecurrent {
 
 QString AsTableCell(QString text) {
@@ -10,6 +14,15 @@ QString AsTableCell(QString text) {
         }
     }
     return text;
+}
+
+QString InputTableHead() {
+    return QStringLiteral("输入\t数值\t原文");
+}
+
+QString InputTableRow(const QString& heading, double read, const QString& typed) {
+    return QStringList{heading, Precise(read), AsTableCell(typed).trimmed()}.join(
+        QLatin1Char('\t'));
 }
 
 } // namespace tracecurrent

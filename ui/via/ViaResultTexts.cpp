@@ -1,7 +1,6 @@
 #include "ViaResultTexts.h"
 
-#include "NumberText.h"
-#include "SignificantText.h"
+#include "FigureText.h"
 #include "TableText.h"
 #include "ViaMessage.h"
 
@@ -9,10 +8,6 @@
 
 namespace tracecurrent {
 namespace {
-
-QString Significant(double value) {
-    return QString::fromStdString(FormatSignificant(value));
-}
 
 QString LimitText(ViaLimit limit) {
     switch (limit) {
@@ -64,11 +59,9 @@ QString ViaResultTable(const ViaResult& result, const std::array<QString, 6>& ty
     const ViaInputs& inputs = result.inputs;
     const double read[] = {inputs.holeMils, inputs.platingMils, inputs.lengthMils,
                            inputs.rise,     inputs.ambient,     inputs.current};
-    QStringList lines{QStringLiteral("过孔计算"), QStringLiteral("输入\t填写\t数值")};
+    QStringList lines{QStringLiteral("过孔计算"), InputTableHead()};
     for (std::size_t i = 0; i < kViaFields.size(); ++i) {
-        lines << QStringList{InputHeading(kViaFields.at(i)), AsTableCell(typed.at(i)),
-                             QString::fromStdString(FormatNumber(read[i]))}
-                     .join(QLatin1Char('\t'));
+        lines << InputTableRow(InputHeading(kViaFields.at(i)), read[i], typed.at(i));
     }
     lines << QString() << QStringLiteral("每孔参数");
     const std::pair<QString, double> perVia[] = {

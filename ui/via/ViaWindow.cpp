@@ -2,10 +2,9 @@
 
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
+#include "FigureText.h"
 #include "InputField.h"
-#include "NumberText.h"
 #include "RememberedInputs.h"
-#include "SignificantText.h"
 #include "ViaMessage.h"
 #include "ViaResultTexts.h"
 
@@ -50,18 +49,6 @@ InputField InputOf(ViaField field) {
 const QString kRowColumns[] = {QStringLiteral("每孔电流"), QStringLiteral("所需孔数"),
                                QStringLiteral("每孔分流"), QStringLiteral("每孔压降"),
                                QStringLiteral("每孔功耗"), QStringLiteral("总功耗")};
-
-QString Significant(double value) {
-    return QString::fromStdString(FormatSignificant(value));
-}
-
-QString Precise(double value) {
-    return QString::fromStdString(FormatNumber(value));
-}
-
-QString WithPrefix(double value, const char* unit) {
-    return QString::fromStdString(FormatWithPrefix(value, unit));
-}
 
 } // namespace
 

@@ -159,10 +159,10 @@ private slots:
         QTest::mouseClick(control<QPushButton>("copyResults"), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("熔断电流\t求熔断电流\n"
-                                "输入\t填写\t数值\n"
-                                "线宽 (mil)\t0.1mm\t3.93700787401575\n"
-                                "铜厚 (mil)\t35um\t1.37795275590551\n"
-                                "时间 (s)\t10ms\t0.01\n"
+                                "输入\t数值\t原文\n"
+                                "线宽 (mil)\t3.93700787401575\t0.1mm\n"
+                                "铜厚 (mil)\t1.37795275590551\t35um\n"
+                                "时间 (s)\t0.01\t10ms\n"
                                 "环境温度 (℃)\t25\t25\n"
                                 "\n"
                                 "模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)\n"

@@ -188,13 +188,13 @@ private slots:
         QTest::mouseClick(control<QPushButton>("copyResults"), Qt::LeftButton);
         const QString expected =
             QStringLiteral("过孔计算\n"
-                           "输入\t填写\t数值\n"
-                           "孔径 (mil)\t0.4mm\t15.748031496063\n"
-                           "孔铜厚度 (mil)\t35um\t1.37795275590551\n"
-                           "板厚 (mil)\t1.6mm\t62.992125984252\n"
+                           "输入\t数值\t原文\n"
+                           "孔径 (mil)\t15.748031496063\t0.4mm\n"
+                           "孔铜厚度 (mil)\t1.37795275590551\t35um\n"
+                           "板厚 (mil)\t62.992125984252\t1.6mm\n"
                            "温升 (℃)\t10\t10\n"
                            "环境温度 (℃)\t25\t25\n"
-                           "电流 (A)\t5A\t5\n"
+                           "电流 (A)\t5\t5A\n"
                            "\n"
                            "每孔参数\n"
                            "孔壁截面积 (mm²)\t0.04783\n"
