@@ -97,6 +97,7 @@ Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, 
                       whole};
     }
     double perUnit = 1;
+    bool refusedKelvin = false;
     const std::string_view rest = TrimBlanks(whole.substr(numberLength));
     if (!rest.empty()) {
         // What cannot start a unit belongs to a malformed number: "1,5", "1 0", "1.5.2".
@@ -116,14 +117,16 @@ Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, 
             return Unread{another ? ConversionProblem::TwoUnits : ConversionProblem::UnknownUnit,
                           another ? extra : rest};
         }
-        if (unit->spelling->kelvin && kelvin == Kelvin::Refused) {
-            return Unread{ConversionProblem::KelvinTemperature, rest};
-        }
+        refusedKelvin = unit->spelling->kelvin && kelvin == Kelvin::Refused;
         perUnit = unit->spelling->perUnit;
     }
+    // A number out of range is told first: it is wrong whatever the unit.
     const auto value = ParseNumber(whole.substr(0, numberLength));
     if (!value) {
         return Unread{ConversionProblem::OutOfRange, whole};
+    }
+    if (refusedKelvin) {
+        return Unread{ConversionProblem::KelvinTemperature, rest};
     }
     return *value / perUnit;
 }

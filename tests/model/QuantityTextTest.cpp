@@ -91,6 +91,11 @@ TEST(QuantityText, KelvinForARiseOnly) {
         EXPECT_EQ(std::get<ConversionError>(ambient),
                   (ConversionError{ConversionProblem::KelvinTemperature, unit}));
     }
+    // A number out of range is wrong in any unit, and is told so in both fields.
+    for (const auto& read : {ReadRise, ReadAmbient}) {
+        EXPECT_EQ(std::get<ConversionError>(read("1e400K")),
+                  (ConversionError{ConversionProblem::OutOfRange, "1e400K"}));
+    }
 }
 
 // Why a text is no quantity, and which part of it was not understood, as the size reader
