@@ -152,15 +152,16 @@ std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
     const double warming = 1 + kCopperTemperatureCoefficient * (result.temperature - 20);
     result.resistance = kCopperResistivityAt20 * warming * lengthMetres / areaSquareMetres;
     result.thermalResistance = lengthMetres / (kCopperThermalConductivity * areaSquareMetres);
+    if (!std::isfinite(result.temperature)) {
+        return outOfReach;
+    }
+    // An area rounded to zero leaves the rating no barrel to carry anything, and a resistance
+    // rounded to zero no drop or loss.
     for (const double figure : {result.areaSquareMils, result.areaSquareMillimetres,
-                                result.temperature, result.resistance, result.thermalResistance}) {
-        if (!std::isfinite(figure)) {
+                                result.resistance, result.thermalResistance}) {
+        if (!std::isfinite(figure) || !(figure > 0)) {
             return outOfReach;
         }
-    }
-    // An area rounded to zero leaves the rating no barrel to carry anything.
-    if (!(areaSquareMetres > 0)) {
-        return outOfReach;
     }
     for (std::size_t i = 0; i < kViaRatings.size(); ++i) {
         const auto row = RowOf(kViaRatings.at(i), inputs, result.areaSquareMils, result.resistance);

@@ -177,6 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {ViaProblem::OutOfReach}},
         ViaFailureCase{"resistanceBeyondTheDoubles",
                        {"1e-150", "1e-150", "1e300", "10", "25", "1"},
+                       {ViaProblem::OutOfReach}},
+        // A resistance that rounds to zero would make every drop and loss zero.
+        ViaFailureCase{"resistanceBelowTheDoubles",
+                       {"1e20", "10", "1e-305in", "10", "25", "1"},
                        {ViaProblem::OutOfReach}}));
 
 } // namespace
