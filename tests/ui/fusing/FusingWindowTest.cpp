@@ -144,8 +144,10 @@ private slots:
         solveFor(QStringLiteral("求时间"));
         QVERIFY(!control("时间")->isEnabled());
         QCOMPARE(control("时间")->text(), QString());
+        QCOMPARE(control("时间")->placeholderText(), QStringLiteral("见下方结果"));
         QVERIFY(control("电流")->isEnabled());
         QCOMPARE(control("电流")->text(), QStringLiteral("10"));
+        QCOMPARE(control("电流")->placeholderText(), QString());
         solveFor(QStringLiteral("求线宽"));
         QCOMPARE(control("时间")->text(), QStringLiteral("10ms"));
         QCOMPARE(control("线宽")->text(), QString());
