@@ -31,7 +31,12 @@ bool UnitLabel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UnitLabel::follow() {
-    setHidden(field_.isEnabled() && EndsInUnit(field_.text()));
+    const bool hidden = field_.isEnabled() && EndsInUnit(field_.text());
+    // Shown before it is placed in a window, the label would open as a window of its own;
+    // unless hidden, it shows with the window it is placed in.
+    if (hidden || parentWidget()) {
+        setHidden(hidden);
+    }
 }
 
 } // namespace tracecurrent

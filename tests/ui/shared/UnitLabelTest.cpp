@@ -75,13 +75,25 @@ private slots:
         QVERIFY(!unit->isVisible());
     }
 
+    // Made before it is placed in a window, the label never opens as a window of its own, and
+    // follows the field's text from the start.
+    void followsATextSetAtTheStart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("number") << QStringLiteral("0.3") << true;
+        QTest::newRow("unit") << QStringLiteral("0.3mm") << false;
+    }
     void followsATextSetAtTheStart() {
-        QLineEdit field(QStringLiteral("0.3mm"));
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QLineEdit field(text);
+        auto* unit = new UnitLabel(QStringLiteral("mil"), field);
+        QVERIFY(!unit->isVisible());
         QWidget window;
         auto* layout = new QHBoxLayout(&window);
-        layout->addWidget(new UnitLabel(QStringLiteral("mil"), field));
+        layout->addWidget(unit);
         window.show();
-        QVERIFY(!window.findChild<QLabel*>()->isVisible());
+        QCOMPARE(unit->isVisible(), shown);
     }
 };
 
