@@ -4,6 +4,7 @@
 #include "CopyKeys.h"
 #include "DesignMessage.h"
 #include "FieldHints.h"
+#include "InputField.h"
 #include "OptionGroupKeys.h"
 #include "QuantityText.h"
 #include "ResultField.h"
@@ -397,7 +398,7 @@ void TraceDesignWindow::enableInputs() {
         if (solved) {
             heldTexts_.insert(field, field->text());
             field->clear();
-            field->setPlaceholderText(QStringLiteral("见下方结果"));
+            field->setPlaceholderText(SolvedFieldPlaceholder());
         } else {
             field->setText(heldTexts_.take(field));
             field->setPlaceholderText(QString());

@@ -239,7 +239,7 @@ void FusingWindow::enableInputs() {
         } else {
             setAside_.at(IndexOf(field)) = edit->text();
             edit->clear();
-            edit->setPlaceholderText(QStringLiteral("见下方结果"));
+            edit->setPlaceholderText(SolvedFieldPlaceholder());
         }
         edit->setEnabled(input);
     }

@@ -27,4 +27,8 @@ QLineEdit* AddInputField(QGridLayout& grid, int index, const QString& name,
     return field;
 }
 
+QString SolvedFieldPlaceholder() {
+    return QStringLiteral("见下方结果");
+}
+
 } // namespace tracecurrent

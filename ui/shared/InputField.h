@@ -19,4 +19,7 @@ struct InputField {
 QLineEdit* AddInputField(QGridLayout& grid, int index, const QString& name,
                          const InputField& input);
 
+// What the field of the quantity being solved for shows instead of a value: where its answer is.
+QString SolvedFieldPlaceholder();
+
 } // namespace tracecurrent

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 
 namespace tracecurrent {
+namespace {
 
+// Whether a field's text ends in a unit of its own ("0.3mm", "1oz", "10 毫秒") rather than in
+// a number, whose unit the label beside the field gives.
 bool EndsInUnit(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
@@ -13,6 +16,8 @@ bool EndsInUnit(const QString& text) {
     const QChar last = trimmed.back();
     return !last.isDigit() && last != QLatin1Char('.') && last != QChar(0xFF0E); // '．'
 }
+
+} // namespace
 
 UnitLabel::UnitLabel(const QString& unit, QLineEdit& field) : QLabel(unit), field_(field) {
     QSizePolicy policy = sizePolicy();

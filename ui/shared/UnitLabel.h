@@ -6,10 +6,6 @@ class QLineEdit;
 
 namespace tracecurrent {
 
-// Whether a field's text ends in a unit of its own ("0.3mm", "1oz", "10 毫秒") rather than in
-// a number, whose unit the label beside the field gives.
-bool EndsInUnit(const QString& text);
-
 // The unit shown after an input field: what a bare number typed there means, and the unit of
 // the answer while the field is the one solved for (disabled). While the field's text ends in
 // a unit of its own the label steps aside, keeping its place, so that "0.3mm" never stands
