@@ -1,5 +1,7 @@
 #include "FailureMessage.h"
 
+#include "ConductorFigures.h"
+
 #include <QStringList>
 
 namespace tracecurrent {
@@ -165,6 +167,10 @@ Message FailureMessage(const CalcFailure& failure) {
         break;
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
+}
+
+QString AmbientTooHotText() {
+    return QStringLiteral("环境温度必须低于铜的熔点 %1 ℃。").arg(kCopperMeltingPoint);
 }
 
 } // namespace tracecurrent

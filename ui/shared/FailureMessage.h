@@ -22,4 +22,7 @@ QString ConversionExplanation(Dimension dimension, const ConversionError& error)
 QString ConversionExplanation(const QString& field, Dimension dimension,
                               const ConversionError& error);
 
+// Why an ambient at or above copper's melting point is refused, the same in every window.
+QString AmbientTooHotText();
+
 } // namespace tracecurrent
