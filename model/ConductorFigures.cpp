@@ -30,6 +30,7 @@ std::optional<ConductorFigures> FiguresOf(const TracePoint& point, double ambien
     ConductorFigures figures;
     figures.temperature = ambient + point.rise;
     figures.aboveBoardLimit = figures.temperature > kBoardTemperatureLimit;
+    figures.melted = figures.temperature >= kCopperMeltingPoint;
     const double areaSquareMils = point.widthMils * point.thicknessMils;
     figures.density = point.current / (point.widthMils * kMillimetresPerMil * point.thicknessMils *
                                        kMillimetresPerMil);

@@ -29,6 +29,9 @@ double ResistanceVanishesAt();
 struct ConductorFigures {
     double temperature = 0;           // ℃: ambient plus the rise
     bool aboveBoardLimit = false;     // temperature above kBoardTemperatureLimit
+    // At or above kCopperMeltingPoint: the trace melts, and the temperature is no longer one
+    // it runs at, only how far the models' heat balance carries past the melting point.
+    bool melted = false;
     double density = 0;               // A/mm²
     std::optional<double> resistance; // Ω at `temperature`, when a length is given
     std::optional<double> drop;       // V

@@ -2,25 +2,32 @@
 
 #include "TraceDesign.h"
 
+#include <vector>
+
 namespace tracecurrent {
 
-// Why one model's answer is the one to design with.
-enum class RecommendationReason {
-    Ipc2152InRange,          // IPC-2152's answer lies inside the range it was fitted over
-    MostConservativeInRange, // IPC-2152's does not: the safest of the answers that do
-    AllOutOfRange,           // no model's answer does: the safest of all, an extrapolation
+// How another model's answer on the same layer compares with the recommended one.
+struct ModelComparison {
+    TraceModel model;
+    // Its answer over the recommended answer: a width, current or rise ratio.
+    double ratio;
+    bool inRange; // whether its own answer lies inside the range it was fitted over
 };
 
 struct Recommendation {
     TraceModel model;
-    RecommendationReason reason;
     double answer; // the solved quantity in that model's cell: mil, A or ℃
+    // The limits of its fitted range the answer lies beyond: empty unless it is extrapolated.
+    std::vector<RangeLimit> exceeded;
+    // The other models, in kTraceModels's order; one whose answer lies so far from this one
+    // that their ratio is beyond the doubles is left out.
+    std::vector<ModelComparison> others;
 };
 
-// The answer to design with on one layer of a computed design: IPC-2152's where it lies in its
-// fitted range, as that fit rests on the newest measurements; else the safest answer, the
-// widest width, the lowest current or the highest rise, of the models inside their ranges, or
-// of all of them when none is. Of equally safe answers the first model in kTraceModels's.
+// The answer to design with on one layer of a computed design: always IPC-2152's, as its fit
+// rests on the newest measurements. Beyond its fitted range it is extrapolated and said to be,
+// but never swapped for another model's: switching models at a range edge would let the
+// recommended width fall as the current rises, since the models lie far apart there.
 Recommendation RecommendationFor(const DesignResult& result, Layer layer);
 
 } // namespace tracecurrent

@@ -115,6 +115,9 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
     if (!(inputs.ambient > ResistanceVanishesAt())) {
         return DesignFailure{DesignProblem::TooCold, DesignField::Ambient};
     }
+    if (!(inputs.ambient < kCopperMeltingPoint)) {
+        return DesignFailure{DesignProblem::TooHot, DesignField::Ambient};
+    }
     return inputs;
 }
 

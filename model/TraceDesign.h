@@ -39,6 +39,7 @@ enum class DesignProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles: "1e-400" rounds to 0
     TooCold,     // an ambient at or below ResistanceVanishesAt()
+    TooHot,      // an ambient at or above kCopperMeltingPoint
     OutOfReach,  // a model's answer, or a figure from it, lies beyond the numbers held
 };
 

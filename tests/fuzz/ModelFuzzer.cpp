@@ -230,32 +230,16 @@ bool IsPositiveFinite(double value) {
     return std::isfinite(value) && value > 0;
 }
 
-// The recommended answer is a cell's, and its reason fits the ranges of the cells.
+// The recommended answer is IPC-2152's, flagged exactly where its cell is, and every ratio to
+// another model is a finite positive number.
 void CheckRecommendation(const DesignResult& result, Layer layer) {
-    const auto inRange = [&result, layer](TraceModel model) {
-        return result.cell(model, layer).exceeded.empty();
-    };
     const Recommendation recommendation = RecommendationFor(result, layer);
-    const TracePoint& point = result.cell(recommendation.model, layer).point;
-    const Unknown unknown = result.inputs.unknown;
-    const double answer = unknown == Unknown::Width     ? point.widthMils
-                          : unknown == Unknown::Current ? point.current
-                                                        : point.rise;
-    Require(recommendation.answer == answer, "the recommended answer is its model's");
-    switch (recommendation.reason) {
-    case RecommendationReason::Ipc2152InRange:
-        Require(recommendation.model == TraceModel::Ipc2152 && inRange(TraceModel::Ipc2152),
-                "IPC-2152 is recommended for being in range only when it is");
-        break;
-    case RecommendationReason::MostConservativeInRange:
-        Require(!inRange(TraceModel::Ipc2152) && inRange(recommendation.model),
-                "a model in range is recommended only when IPC-2152 is not");
-        break;
-    case RecommendationReason::AllOutOfRange:
-        for (const TraceModel model : kTraceModels) {
-            Require(!inRange(model), "all are out of range when said to be");
-        }
-        break;
+    const DesignCell& cell = result.cell(TraceModel::Ipc2152, layer);
+    Require(recommendation.answer == AnswerOf(result.inputs.unknown, cell.point),
+            "the recommended answer is IPC-2152's");
+    Require(recommendation.exceeded == cell.exceeded, "the recommendation's limits are its cell's");
+    for (const ModelComparison& other : recommendation.others) {
+        Require(IsPositiveFinite(other.ratio), "a model's ratio to the recommendation is finite");
     }
 }
 

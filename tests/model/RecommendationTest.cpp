@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -9,14 +10,23 @@
 namespace tracecurrent {
 namespace {
 
+DesignResult Computed(Unknown unknown, const DesignTexts& texts) {
+    const auto inputs = ReadDesignInputs(unknown, texts);
+    EXPECT_TRUE(std::holds_alternative<DesignInputs>(inputs));
+    const auto result = ComputeDesign(std::get<DesignInputs>(inputs));
+    EXPECT_TRUE(std::holds_alternative<DesignResult>(result));
+    return std::get<DesignResult>(result);
+}
+
 struct RecommendationCase {
     const char* name;
     Unknown unknown;
     DesignTexts texts;
     Layer layer;
-    TraceModel model;
-    RecommendationReason reason;
     double answer;
+    std::vector<RangeLimit> exceeded;
+    double ipc2221Ratio; // IPC-2221's answer over the recommended one
+    bool ipc2221InRange;
 };
 
 void PrintTo(const RecommendationCase& c, std::ostream* os) {
@@ -25,90 +35,113 @@ void PrintTo(const RecommendationCase& c, std::ostream* os) {
 
 class Recommends : public testing::TestWithParam<RecommendationCase> {};
 
-TEST_P(Recommends, TheModelToDesignWithAndWhy) {
+TEST_P(Recommends, Ipc2152WithTheOthersAsRatios) {
     const RecommendationCase& c = GetParam();
-    const auto inputs = ReadDesignInputs(c.unknown, c.texts);
-    ASSERT_TRUE(std::holds_alternative<DesignInputs>(inputs));
-    const auto result = ComputeDesign(std::get<DesignInputs>(inputs));
-    ASSERT_TRUE(std::holds_alternative<DesignResult>(result));
-    const Recommendation recommendation =
-        RecommendationFor(std::get<DesignResult>(result), c.layer);
-    EXPECT_EQ(recommendation.model, c.model);
-    EXPECT_EQ(recommendation.reason, c.reason);
+    const Recommendation recommendation = RecommendationFor(Computed(c.unknown, c.texts), c.layer);
+    EXPECT_EQ(recommendation.model, TraceModel::Ipc2152);
     EXPECT_NEAR(recommendation.answer / c.answer, 1, 1e-9);
+    EXPECT_EQ(recommendation.exceeded, c.exceeded);
+    ASSERT_EQ(recommendation.others.size(), 2U);
+    EXPECT_EQ(recommendation.others.at(0).model, TraceModel::MainWindowFormula);
+    const ModelComparison& ipc2221 = recommendation.others.at(1);
+    EXPECT_EQ(ipc2221.model, TraceModel::Ipc2221);
+    EXPECT_NEAR(ipc2221.ratio / c.ipc2221Ratio, 1, 1e-9);
+    EXPECT_EQ(ipc2221.inRange, c.ipc2221InRange);
 }
 
-using enum RecommendationReason;
-constexpr auto kIpc2221 = TraceModel::Ipc2221;
-constexpr auto kIpc2152 = TraceModel::Ipc2152;
+using enum RangeLimit;
 
 // The answers are worked by hand from the relations (see TraceModelsTest for the steps of
-// the first ones); 3 oz = 4.1338582677 mil, 4 oz = 5.5118110236 mil.
+// the first ones); 1 oz = 1.3779527559 mil, 3 oz = 4.1338582677 mil.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Recommends,
     testing::Values(
-        // 3 A on 1 oz at 10 ℃ lies inside every range: IPC-2152's 73.77 mil outside, and its
-        // 65.23 mil inside although the others ask for more (117.5 and 140.0 mil).
-        RecommendationCase{"Ipc2152Outer",
+        // 3 A on 1 oz at 10 ℃ lies inside every range. IPC-2221: 3 / (k · 10^0.44), ^(1/0.725),
+        // over T is 53.82016272753 mil outside (k = 0.048) and 140.00991555299 mil inside
+        // (k = 0.024), against IPC-2152's 73.77 and 65.23 mil.
+        RecommendationCase{"InRangeOuter",
                            Unknown::Width,
                            {"3A", "1oz", "", "10", "", "25"},
                            Layer::Outer,
-                           kIpc2152,
-                           Ipc2152InRange,
-                           73.7685909819},
-        RecommendationCase{"Ipc2152InnerThoughNarrowest",
+                           73.7685909819,
+                           {},
+                           53.8201627275 / 73.7685909819,
+                           true},
+        RecommendationCase{"InRangeInner",
                            Unknown::Width,
                            {"3A", "1oz", "", "10", "", "25"},
                            Layer::Inner,
-                           kIpc2152,
-                           Ipc2152InRange,
-                           65.2343811533},
-        // 32 A, past IPC-2152's 30 A, on 3 oz outer copper at 100 ℃. 32 / (0.048 · 100^0.44)
-        // = 87.8837825704; the area is that ^(1/0.75) = 390.7314070272 mil², 94.5197879856
-        // mil, or ^(1/0.725) = 480.0134823700 mil², 116.1175471638 mil. Both inside their
-        // ranges (to 35 A and 400 mil); IPC-2152's 235.1 mil is not.
-        RecommendationCase{"WidestInRange",
+                           65.2343811533,
+                           {},
+                           140.0099155530 / 65.2343811533,
+                           true},
+        // Just past IPC-2152's 30 A on 1 oz outer at 100 ℃: W = (215.3 · 30.01² / (100 · T))
+        // ^(1/1.15) = 546.6236636836 mil, extrapolated and still IPC-2152's, a hair wider than
+        // the 546.3069250043 mil of 30 A. IPC-2221: 30.01 / (0.048 · 100^0.44), ^(1/0.725),
+        // over T is 318.8294588176 mil, inside its 35 A.
+        RecommendationCase{"PastItsCurrent",
                            Unknown::Width,
-                           {"32", "3oz", "", "100", "", "25"},
+                           {"30.01A", "1oz", "", "100", "", "25"},
                            Layer::Outer,
-                           kIpc2221,
-                           MostConservativeInRange,
-                           116.1175471638},
-        // The same 32 A in 300 mil of 3 oz outer: the area is 1240.1574803150 mil²;
-        // 32 / (0.048 · 1240.157^0.75 = 208.9813969285) = 3.1900766119, ^(1/0.44) =
-        // 13.9637649471 ℃; with ^0.725 = 174.8923071573, 3.8118695871, 20.9299532886 ℃.
-        // IPC-2152's 75.56 ℃ is past its 30 A.
-        RecommendationCase{"HottestInRange",
-                           Unknown::Rise,
-                           {"32", "3oz", "300", "", "", "25"},
-                           Layer::Outer,
-                           kIpc2221,
-                           MostConservativeInRange,
-                           20.9299532886},
-        // Inside, 32 A is past every model's current: the inner k = 0.024 doubles the
-        // quotient to 175.7675651409; ^(1/0.75) / T = 238.1749410294 mil, ^(1/0.725) / T =
-        // 302.0728133976 mil. IPC-2152 inner 3 oz: W^1.15 = 262.5 · 32^1.9 · T^-1.52 / 100 =
-        // 219.8132063481, W = 108.7848720860 mil.
-        RecommendationCase{"WidestOfAll",
-                           Unknown::Width,
-                           {"32", "3oz", "", "100", "", "25"},
-                           Layer::Inner,
-                           kIpc2221,
-                           AllOutOfRange,
-                           302.0728133976},
-        // 4 oz is past every model's copper. 100 mil at 20 ℃: 0.048 · 20^0.44 = 0.1793471317
-        // times 551.1811023622^0.75 or ^0.725 is 20.4016444566 or 17.4233963763 A; IPC-2152:
-        // I² = 20 · 5.5118110236 · 100^1.15 / 215.3 = 102.1598590122, I = 10.1074160403 A.
-        RecommendationCase{"LowestCurrentOfAll",
-                           Unknown::Current,
-                           {"", "4oz", "100", "20", "", "25"},
-                           Layer::Outer,
-                           kIpc2152,
-                           AllOutOfRange,
-                           10.1074160403}),
+                           546.6236636836,
+                           {CurrentAbove},
+                           318.8294588176 / 546.6236636836,
+                           true}),
     [](const testing::TestParamInfo<RecommendationCase>& info) {
         return std::string(info.param.name);
     });
+
+// Scans of one quantity along a line of the others: the recommended answer must never move
+// against the scanned quantity, on either layer and at any copper weight, in or out of
+// IPC-2152's fitted range. A recommendation that hands over from one model to another at a
+// range edge fails these.
+struct MonotoneCase {
+    const char* name;
+    Unknown unknown;
+    std::string DesignTexts::*scanned; // rises from 0.01 to 1000 along the scan
+    std::string DesignTexts::*fixed;   // the rise or the width, held on each scan
+};
+
+void PrintTo(const MonotoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NeverReverses : public testing::TestWithParam<MonotoneCase> {};
+
+TEST_P(NeverReverses, AsTheScannedQuantityRises) {
+    const MonotoneCase& c = GetParam();
+    const char* coppers[] = {"0.25oz", "0.5oz", "0.75oz", "1oz", "1.5oz",
+                             "2oz",    "2.5oz", "3oz",    "4oz"};
+    const char* fixedValues[] = {"1", "10", "45", "100", "150"};
+    for (const Layer layer : kTraceLayers) {
+        for (const char* copper : coppers) {
+            for (const char* fixed : fixedValues) {
+                double previous = 0;
+                for (int step = 0; step <= 250; ++step) { // 50 steps a decade
+                    DesignTexts texts{"", copper, "", "", "", "25"};
+                    texts.*c.scanned = std::to_string(std::pow(10.0, -2 + step / 50.0));
+                    texts.*c.fixed = fixed;
+                    const double answer =
+                        RecommendationFor(Computed(c.unknown, texts), layer).answer;
+                    EXPECT_GT(answer, previous)
+                        << (layer == Layer::Outer ? "outer " : "inner ") << copper << ", " << fixed
+                        << ", " << texts.*c.scanned;
+                    previous = answer;
+                }
+            }
+        }
+    }
+}
+
+// The recommended width and rise rise with the current, the recommended current with the
+// width.
+INSTANTIATE_TEST_SUITE_P(
+    Scans, NeverReverses,
+    testing::Values(
+        MonotoneCase{"WidthWithCurrent", Unknown::Width, &DesignTexts::current, &DesignTexts::rise},
+        MonotoneCase{"CurrentWithWidth", Unknown::Current, &DesignTexts::width, &DesignTexts::rise},
+        MonotoneCase{"RiseWithCurrent", Unknown::Rise, &DesignTexts::current, &DesignTexts::width}),
+    [](const testing::TestParamInfo<MonotoneCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tracecurrent

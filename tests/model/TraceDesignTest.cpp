@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1", "1oz", "", "10", "", ""},
                          {Unreadable, Ambient, {ConversionProblem::NotANumber, ""}}},
         InputFailureCase{"TooCold", {"1", "1oz", "", "10", "", "-234.5"}, {TooCold, Ambient}},
+        // Copper melts at 1084 ℃: nothing is left to carry a current.
+        InputFailureCase{"AtMeltingPoint", {"1", "1oz", "", "10", "", "1084"}, {TooHot, Ambient}},
+        InputFailureCase{
+            "FarAboveMeltingPoint", {"1", "1oz", "", "10", "", "1e6"}, {TooHot, Ambient}},
         // The first bad field in the window's order is the one told.
         InputFailureCase{"FirstOfSeveral",
                          {"x", "y", "", "z", "", ""},
@@ -149,10 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(ReadDesignInputs, AmbientJustAboveWhereResistanceVanishes) {
+TEST(ReadDesignInputs, AmbientJustInsideItsLimits) {
     DesignTexts texts = Defaults();
     texts.ambient = "-234.45";
     EXPECT_EQ(Read(Unknown::Width, texts).ambient, -234.45);
+    texts.ambient = "1083.99";
+    EXPECT_EQ(Read(Unknown::Width, texts).ambient, 1083.99);
     EXPECT_NEAR(ResistanceVanishesAt(), -234.4529262086514, 1e-12);
 }
 
@@ -257,6 +263,21 @@ TEST(ConductorFigures, FlagsATraceHotterThanTheBoardTakes) {
         ASSERT_TRUE(figures && figures->resistance);
         EXPECT_EQ(figures->temperature, ambient + rise);
         EXPECT_EQ(figures->aboveBoardLimit, above) << ambient << " + " << rise;
+    }
+}
+
+// Copper melts at 1084 ℃: a conductor that hot is said to melt, not to run at a temperature.
+TEST(ConductorFigures, MeltsAtCoppersMeltingPoint) {
+    struct Case {
+        double ambient;
+        double rise;
+        bool melted;
+    };
+    for (const auto [ambient, rise, melted] : {Case{25, 1000, false}, Case{84, 999.999, false},
+                                               Case{84, 1000, true}, Case{25, 2470, true}}) {
+        const auto figures = FiguresOf({5, 10, kOunce, rise}, ambient, 1000);
+        ASSERT_TRUE(figures);
+        EXPECT_EQ(figures->melted, melted) << ambient << " + " << rise;
     }
 }
 
