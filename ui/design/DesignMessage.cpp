@@ -71,6 +71,9 @@ Message DesignFailureMessage(const DesignFailure& failure, Unknown unknown) {
         text = QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")
                    .arg(ResistanceVanishesAt(), 0, 'f', 2);
         break;
+    case DesignProblem::TooHot:
+        text = AmbientTooHotText();
+        break;
     case DesignProblem::OutOfReach:
         text = QStringLiteral("按 %1 %2 求出的%3，或由它算出的电阻、压降和功耗，超出了可计算的"
                               "数值范围，请检查输入。")

@@ -1,6 +1,7 @@
 #include "ResultTexts.h"
 
 #include "FigureText.h"
+#include "MeltedText.h"
 #include "SizeText.h"
 #include "TableText.h"
 
@@ -11,18 +12,6 @@ namespace {
 
 QString WithPrefixOrDash(const std::optional<double>& value, const char* unit) {
     return value ? WithPrefix(*value, unit) : QStringLiteral("—");
-}
-
-QString SafestText(Unknown unknown) {
-    switch (unknown) {
-    case Unknown::Current:
-        return QStringLiteral("电流最小");
-    case Unknown::Rise:
-        return QStringLiteral("温升最高");
-    case Unknown::Width:
-        break;
-    }
-    return QStringLiteral("线宽最宽");
 }
 
 QString LimitText(RangeLimit limit, const FittedRange& range) {
@@ -66,19 +55,52 @@ QStringList AnswerColumns(Unknown unknown, const DesignCell& cell) {
     return {Significant(answer)};
 }
 
-QString ReasonText(RecommendationReason reason, Unknown unknown) {
-    switch (reason) {
-    case RecommendationReason::Ipc2152InRange:
-        return QStringLiteral("IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。");
-    case RecommendationReason::MostConservativeInRange:
-        return QStringLiteral("IPC-2152 的答案超出其拟合范围，取在各自拟合范围内的模型中最保守的"
-                              "（%1）。")
-            .arg(SafestText(unknown));
-    case RecommendationReason::AllOutOfRange:
+// How another model's answer compares with the recommended one: "IPC-2221 需宽 1.8 倍".
+QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& other) {
+    QString text;
+    switch (unknown) {
+    case Unknown::Current:
+        text = QStringLiteral("%1 允许电流为 %2 倍");
+        break;
+    case Unknown::Rise:
+        text = QStringLiteral("%1 温升为 %2 倍");
+        break;
+    case Unknown::Width:
+        text = QStringLiteral("%1 需宽 %2 倍");
         break;
     }
-    return QStringLiteral("各模型的答案都超出其拟合范围，取其中最保守的（%1），仅供参考。")
-        .arg(SafestText(unknown));
+    text = text.arg(ModelName(other.model), Significant(other.ratio));
+    text +=
+        other.inRange ? QStringLiteral("（在其拟合范围内）") : QStringLiteral("（超出其拟合范围）");
+    // A wider trace, a smaller current or a hotter trace: the more conservative answer.
+    const bool moreConservative = unknown == Unknown::Current ? other.ratio < 1 : other.ratio > 1;
+    if (other.model == TraceModel::Ipc2221 && layer == Layer::Inner && moreConservative) {
+        text += QStringLiteral("：其内层规则按外层电流减半，IPC-2152 的实测表明这过于保守");
+    }
+    return text;
+}
+
+// Why the answer on one layer is the one to design with, and how far the others lie from it.
+QString ReasonText(const DesignResult& result, Layer layer) {
+    const Recommendation chosen = RecommendationFor(result, layer);
+    const DesignCell& cell = result.cell(chosen.model, layer);
+    QString text = chosen.exceeded.empty()
+                       ? QStringLiteral("IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。")
+                       : QStringLiteral("IPC-2152 是现行标准，由实测数据拟合；此值超出其拟合范围"
+                                        "（%1），为外推，仅供参考。")
+                             .arg(ExceededText(chosen.model, layer, cell));
+    QStringList others;
+    for (const ModelComparison& other : chosen.others) {
+        others << ComparisonText(result.inputs.unknown, layer, other);
+    }
+    if (!others.isEmpty()) {
+        text +=
+            QStringLiteral("其他模型：") + others.join(QStringLiteral("；")) + QStringLiteral("。");
+    }
+    if (cell.figures.melted) {
+        text += MeltedText();
+    }
+    return text;
 }
 
 } // namespace
@@ -119,7 +141,14 @@ QString ExceededText(TraceModel model, Layer layer, const DesignCell& cell) {
 }
 
 QString TemperatureText(const DesignCell& cell) {
+    if (cell.figures.melted) {
+        return MeltedCellText();
+    }
     return Significant(cell.figures.temperature) + QStringLiteral(" ℃");
+}
+
+QString TemperatureHint(const DesignCell& cell) {
+    return cell.figures.melted ? MeltedText() : BoardLimitText();
 }
 
 QString ResistanceText(const DesignCell& cell) {
@@ -162,29 +191,23 @@ QString BoardLimitText() {
 
 QString RecommendationText(const DesignResult& result) {
     const Unknown unknown = result.inputs.unknown;
-    const Recommendation outer = RecommendationFor(result, Layer::Outer);
-    const Recommendation inner = RecommendationFor(result, Layer::Inner);
-    const auto answer = [&](Layer layer, const Recommendation& chosen) {
-        return QStringLiteral("%1：%2").arg(LayerName(layer),
-                                            AnswerText(unknown, result.cell(chosen.model, layer)));
-    };
-    if (outer.model == inner.model && outer.reason == inner.reason) {
-        return QStringLiteral("%1，%2，均按 %3。\n%4")
-            .arg(answer(Layer::Outer, outer), answer(Layer::Inner, inner), ModelName(outer.model),
-                 ReasonText(outer.reason, unknown));
+    QStringList answers;
+    QStringList reasons;
+    for (const Layer layer : kTraceLayers) {
+        const Recommendation chosen = RecommendationFor(result, layer);
+        answers << QStringLiteral("%1：%2").arg(
+            LayerName(layer), AnswerText(unknown, result.cell(chosen.model, layer)));
+        reasons << LayerName(layer) + QStringLiteral("：") + ReasonText(result, layer);
     }
-    QStringList lines;
-    for (const auto& [layer, chosen] :
-         {std::pair{Layer::Outer, outer}, std::pair{Layer::Inner, inner}}) {
-        lines << QStringLiteral("%1，按 %2。%3")
-                     .arg(answer(layer, chosen), ModelName(chosen.model),
-                          ReasonText(chosen.reason, unknown));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return QStringLiteral("%1，均按 %2。\n%3")
+        .arg(answers.join(QStringLiteral("，")), ModelName(TraceModel::Ipc2152),
+             reasons.join(QLatin1Char('\n')));
 }
 
 QString ModelsExplained() {
     return QStringLiteral(
+        "推荐始终按 IPC-2152：超出其拟合范围时标出并注明为外推，而不换用其他模型，"
+        "以免电流稍增时推荐的线宽反而变窄。\n"
         "主窗口公式：I = k·ΔT^0.44·(W·T)^0.75，是 IPC-2221 图表的一种读法，面积的指数偏大，"
         "三者中通常最不保守（线宽最窄、电流最大）。\n"
         "IPC-2221：同一图表公开的拟合（指数 "
@@ -238,9 +261,10 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
                                                               ExceededText(model, layer, cell))});
             }
             if (cell.figures.aboveBoardLimit) {
-                notes << row({QStringLiteral("导体温度过高"),
-                              QStringLiteral("%1 %2：%3")
-                                  .arg(ModelName(model), LayerName(layer), BoardLimitText())});
+                notes << row(
+                    {cell.figures.melted ? MeltedCellText() : QStringLiteral("导体温度过高"),
+                     QStringLiteral("%1 %2：%3")
+                         .arg(ModelName(model), LayerName(layer), TemperatureHint(cell))});
             }
         }
         lines << row(cells);
@@ -256,7 +280,9 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
     for (const TraceModel model : kTraceModels) {
         for (const Layer layer : kTraceLayers) {
             const ConductorFigures& figures = result.cell(model, layer).figures;
-            lines << row({ModelName(model), LayerName(layer), Significant(figures.temperature),
+            const QString temperature =
+                figures.melted ? MeltedCellText() : Significant(figures.temperature);
+            lines << row({ModelName(model), LayerName(layer), temperature,
                           optional(figures.resistance), optional(figures.drop),
                           optional(figures.loss), Significant(figures.density)});
         }
@@ -272,7 +298,7 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
         const Recommendation chosen = RecommendationFor(result, layer);
         lines << row({LayerName(layer), ModelName(chosen.model),
                       AnswerColumns(unknown, result.cell(chosen.model, layer)).first(),
-                      ReasonText(chosen.reason, unknown)});
+                      ReasonText(result, layer)});
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -26,7 +26,7 @@ QString ExceededText(TraceModel model, Layer layer, const DesignCell& cell);
 QString FitSpanText(TraceModel model, Layer layer, const DesignCell& cell);
 
 // The conductor figures of a cell, in units that suit their size; "—" for those that need a
-// length when none is given.
+// length when none is given; "熔化" for the temperature of copper that melts.
 QString TemperatureText(const DesignCell& cell);
 QString ResistanceText(const DesignCell& cell);
 QString DropText(const DesignCell& cell);
@@ -35,6 +35,9 @@ QString DensityText(const DesignCell& cell);
 
 // Why a conductor this hot is flagged: the board, not the copper, gives out first.
 QString BoardLimitText();
+
+// The tooltip of a flagged conductor temperature: the board's limit, or the copper melting.
+QString TemperatureHint(const DesignCell& cell);
 
 // What to design with on each layer, and why: "外层：73.77 mil / 1.874 mm，内层：65.23 mil /
 // 1.657 mm，均按 IPC-2152。" and the reason on a line of its own where both layers agree, a

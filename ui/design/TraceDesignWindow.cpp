@@ -3,10 +3,13 @@
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "DesignMessage.h"
+#include "EnterClicks.h"
 #include "FieldHints.h"
 #include "InputField.h"
+#include "NoteLine.h"
 #include "OptionGroupKeys.h"
 #include "QuantityText.h"
+#include "RememberedInputs.h"
 #include "ResultField.h"
 #include "ResultFigures.h"
 #include "ResultTexts.h"
@@ -90,6 +93,8 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createInputs());
     layout->addWidget(createCommands());
+    note_ = new NoteLine;
+    layout->addWidget(note_);
     layout->addWidget(createGrid());
     layout->addWidget(createRecommendation());
     layout->addWidget(createDetails());
@@ -109,17 +114,10 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     // Esc closes the window; its inputs stay, for the next time it is opened.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    ClickFocusedButtonOnEnter(*this);
     CentreOnFirstShow(*this);
     orderTabs();
-    // What was remembered is shown computed; should it no longer compute, the window opens on
-    // its defaults instead of with a failure.
-    restoreInputs();
-    enableInputs();
-    if (!solve(false)) {
-        restoreDefaults();
-        enableInputs();
-        solve(false);
-    }
+    computeRestoredInputs(restoreInputs());
 }
 
 TraceDesignWindow::~TraceDesignWindow() = default;
@@ -174,6 +172,7 @@ QWidget* TraceDesignWindow::createInputs() {
         connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
         connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
         defaults_.insert(field, input.text);
+        names_.insert(field, input.caption.chopped(1));
         *input.field = field;
     }
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
@@ -406,6 +405,33 @@ void TraceDesignWindow::enableInputs() {
     }
 }
 
+QLineEdit* TraceDesignWindow::fieldOf(DesignField field) const {
+    switch (field) {
+    case DesignField::Current:
+        return current_;
+    case DesignField::Thickness:
+        return thickness_;
+    case DesignField::Width:
+        return width_;
+    case DesignField::Rise:
+        return rise_;
+    case DesignField::Length:
+        return length_;
+    case DesignField::Ambient:
+        break;
+    }
+    return ambient_;
+}
+
+// A field being solved for keeps the text for when it is an input again.
+void TraceDesignWindow::setInputText(QLineEdit* field, const QString& text) {
+    if (field->isEnabled()) {
+        field->setText(text);
+    } else {
+        heldTexts_.insert(field, text);
+    }
+}
+
 DesignTexts TraceDesignWindow::typedTexts() const {
     return {current_->text().toStdString(), thickness_->text().toStdString(),
             width_->text().toStdString(),   rise_->text().toStdString(),
@@ -413,17 +439,18 @@ DesignTexts TraceDesignWindow::typedTexts() const {
 }
 
 void TraceDesignWindow::compute() {
+    note_->hush();
     solve(true);
 }
 
-bool TraceDesignWindow::solve(bool tellFailure) {
+std::optional<DesignFailure> TraceDesignWindow::solve(bool tellFailure) {
     const Unknown unknown = chosenUnknown();
     const auto fail = [&](const DesignFailure& failure) {
         markStale();
         if (tellFailure) {
             presenter_(this, DesignFailureMessage(failure, unknown));
         }
-        return false;
+        return failure;
     };
     DesignTexts typed = typedTexts();
     const auto inputs = ReadDesignInputs(unknown, typed);
@@ -438,7 +465,7 @@ bool TraceDesignWindow::solve(bool tellFailure) {
     resultTexts_ = std::move(typed);
     showResult();
     saveInputs();
-    return true;
+    return std::nullopt;
 }
 
 // The figures stay, as a changed input computes nothing, but no longer look current.
@@ -471,7 +498,9 @@ void TraceDesignWindow::showResult() {
                          !exceeded.isEmpty());
         }
     }
-    recommendation_->setText(RecommendationText(*result_));
+    const QString recommendation = RecommendationText(*result_);
+    recommendation_->setText(recommendation);
+    recommendation_->setAccessibleDescription(recommendation);
     paintRecommendation();
     showDetails();
 }
@@ -491,7 +520,7 @@ void TraceDesignWindow::showDetails() {
         for (std::size_t column = 0; column < std::size(texts); ++column) {
             const bool tooHot = column == 0 && cell.figures.aboveBoardLimit;
             shown_->show(figures_.at(layer).at(column), texts[column],
-                         tooHot ? BoardLimitText() : QString(), tooHot);
+                         tooHot ? TemperatureHint(cell) : QString(), tooHot);
         }
     }
     if (stale) {
@@ -517,23 +546,27 @@ void TraceDesignWindow::paintRecommendation() {
 
 void TraceDesignWindow::copyResults() const {
     if (result_) {
-        QApplication::clipboard()->setText(ResultTable(*result_, resultTexts_));
+        QApplication::clipboard()->setText(shown_->copyOf(ResultTable(*result_, resultTexts_)));
     }
 }
 
 void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
-    const auto take = [this](QLineEdit* field, const QString& text, const QString& key) {
-        if (!text.trimmed().isEmpty() && Reads(key, text)) {
-            if (field->isEnabled()) {
-                field->setText(text);
-            } else {
-                heldTexts_.insert(field, text);
-            }
+    QStringList taken;
+    QStringList left;
+    const auto take = [&](QLineEdit* field, const QString& text) {
+        const QString name = names_.value(field);
+        if (text.trimmed().isEmpty()) {
+            left << QStringLiteral("%1（空）").arg(name);
+        } else if (!Reads(field->objectName(), text)) {
+            left << QStringLiteral("%1（“%2”无法识别）").arg(name, NoteQuote(text));
+        } else {
+            setInputText(field, text);
+            taken << name;
         }
     };
-    take(thickness_, inputs.thickness, QStringLiteral("thickness"));
-    take(width_, inputs.width, QStringLiteral("width"));
-    take(rise_, QString::number(inputs.rise), QStringLiteral("rise"));
+    take(thickness_, inputs.thickness);
+    take(width_, inputs.width);
+    take(rise_, QString::number(inputs.rise));
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const bool chosen = inputs.layer == kTraceLayers.at(layer);
         QFont font = layerHeadings_.at(layer)->font();
@@ -542,24 +575,41 @@ void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
         layerHeadings_.at(layer)->setToolTip(chosen ? QStringLiteral("主窗口所选的层") : QString());
     }
     // The main window asks what current a width carries.
-    QRadioButton* solveForCurrent = solveOptions_.at(1);
-    if (solveForCurrent->isChecked()) {
+    {
+        const QScopedValueRollback restoring(restoring_, true);
+        solveOptions_.at(1)->setChecked(true);
+    }
+    enableInputs();
+    QString note =
+        QStringLiteral("已从主窗口带入：%1。")
+            .arg(taken.isEmpty() ? QStringLiteral("无") : taken.join(QStringLiteral("、")));
+    if (left.isEmpty()) {
         compute();
     } else {
-        solveForCurrent->setChecked(true);
+        markStale();
+        note += QStringLiteral("未带入：%1；已保留本窗口的值，未计算。")
+                    .arg(left.join(QStringLiteral("、")));
     }
+    note_->say(note);
 }
 
-// Remembered inputs are set without computing at each one.
-void TraceDesignWindow::restoreInputs() {
+// Remembered inputs are set without computing at each one. A stored text that does not read
+// leaves its field on the default; what is returned says so, field by field.
+QStringList TraceDesignWindow::restoreInputs() {
     const QScopedValueRollback restoring(restoring_, true);
     QSettings settings;
     settings.beginGroup(kSettingsGroup);
+    QStringList notes;
     for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
         const QString key = field->objectName();
         const QVariant stored = settings.value(key);
-        if (stored.isValid() && Reads(key, stored.toString())) {
+        if (!stored.isValid()) {
+            continue;
+        }
+        if (Reads(key, stored.toString())) {
             field->setText(stored.toString());
+        } else {
+            notes << ResetNote(names_.value(field), stored.toString(), field->text());
         }
     }
     const auto unknown = std::find(kUnknownKeys.begin(), kUnknownKeys.end(),
@@ -573,17 +623,30 @@ void TraceDesignWindow::restoreInputs() {
             option->setChecked(true);
         }
     }
+    return notes;
 }
 
-void TraceDesignWindow::restoreDefaults() {
-    for (auto it = defaults_.cbegin(); it != defaults_.cend(); ++it) {
-        it.key()->setText(it.value());
-        it.key()->setEnabled(true);
+// The window opens computed, never on a failure or a message box; the note line says what
+// of the remembered inputs could not be used.
+void TraceDesignWindow::computeRestoredInputs(QStringList notes) {
+    enableInputs();
+    QList<RememberedField> fields;
+    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+        if (field->isEnabled()) {
+            fields.append({field, names_.value(field), defaults_.value(field)});
+        }
     }
-    heldTexts_.clear();
-    const QScopedValueRollback restoring(restoring_, true);
-    solveOptions_.front()->setChecked(true);
-    modelRows_.back()->setChecked(true);
+    notes << ComputeRememberedInputs(
+        [this]() -> std::optional<QLineEdit*> {
+            const auto failure = solve(false);
+            if (!failure) {
+                return std::nullopt;
+            }
+            return failure->problem == DesignProblem::OutOfReach ? nullptr
+                                                                 : fieldOf(failure->field);
+        },
+        fields);
+    note_->say(notes.join(QLatin1Char(' ')));
 }
 
 void TraceDesignWindow::saveInputs() const {

@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace tracecurrent {
 
+class NoteLine;
 class ResultFigures;
 
 // What the main window holds that this window can take: its fields as typed, its layer when
@@ -58,7 +59,8 @@ public:
     // clipboard.
     void copyResults() const;
     // The main window's copper, width and rise into the fields, its layer marked, and the
-    // current solved for.
+    // current solved for; computed only when all three read. The note line says what was
+    // taken and what was left.
     void takeMainWindowInputs(const MainWindowInputs& inputs);
 
 protected:
@@ -74,15 +76,17 @@ private:
     Unknown chosenUnknown() const;
     TraceModel selectedModel() const;
     QLineEdit* fieldOf(Unknown unknown) const;
+    QLineEdit* fieldOf(DesignField field) const;
+    void setInputText(QLineEdit* field, const QString& text);
     void enableInputs();
     DesignTexts typedTexts() const;
     void markStale();
     void showResult();
     void showDetails();
     void paintRecommendation();
-    bool solve(bool tellFailure);
-    void restoreInputs();
-    void restoreDefaults();
+    std::optional<DesignFailure> solve(bool tellFailure);
+    QStringList restoreInputs();
+    void computeRestoredInputs(QStringList notes);
     void saveInputs() const;
 
     MessagePresenter presenter_ = ShowModalMessage;
@@ -93,6 +97,7 @@ private:
     // The text of the field being solved for, which shows none while it is.
     QHash<QLineEdit*, QString> heldTexts_;
     QHash<QLineEdit*, QString> defaults_;
+    QHash<QLineEdit*, QString> names_; // as notes name the fields
     // Every figure shown, fresh or stale together.
     std::unique_ptr<ResultFigures> shown_;
 
@@ -106,6 +111,7 @@ private:
     QPushButton* computeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* takeButton_ = nullptr;
+    NoteLine* note_ = nullptr;
     QGroupBox* grid_ = nullptr;
     std::array<QLabel*, kTraceLayers.size()> layerHeadings_{};
     std::array<QRadioButton*, kTraceModels.size()> modelRows_{};

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ComputeCurrent.h"
+#include "EnterClicks.h"
 #include "FailureMessage.h"
 #include "FieldHints.h"
 #include "FigureText.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 
 namespace tracecurrent {
 namespace {
@@ -124,11 +124,9 @@ void Form1::createControls() {
     command1_ =
         Place<QPushButton>(client, "Command1", {8, 344, 81, 25}, QStringLiteral("计算通流量"));
     command1_->setAutoDefault(false);
-    // Enter presses the button that has the focus, as Space does, without making it the
-    // window's default button: Enter in a field still presses nothing.
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        new QShortcut(key, command1_, command1_, &QPushButton::click, Qt::WidgetShortcut);
-    }
+    // Not the window's default button: Enter in a field still presses nothing, while Enter on
+    // the focused button presses it, as Space does.
+    ClickFocusedButtonOnEnter(*client);
     text3_ = Place<QLineEdit>(client, "Text3", {112, 344, 89, 25}, QString());
     PlaceLabel(client, "Label4", {208, 352, 17, 25}, QStringLiteral("A"));
 

@@ -1,9 +1,13 @@
 #include "RememberedInputs.h"
 
+#include "NoteLine.h"
+
 #include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace tracecurrent {
 
@@ -30,6 +34,27 @@ void RememberChoice(const QList<QRadioButton*>& options, const QString& key) {
                              }
                          });
     }
+}
+
+QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,
+                                    const QList<RememberedField>& fields) {
+    QStringList notes;
+    while (const auto blamed = attempt()) {
+        const auto reset = std::find_if(fields.begin(), fields.end(), [&](const auto& remembered) {
+            return remembered.field == *blamed &&
+                   remembered.field->text() != remembered.defaultText;
+        });
+        if (reset == fields.end()) {
+            for (const RememberedField& remembered : fields) {
+                remembered.field->setText(remembered.defaultText);
+            }
+            attempt();
+            return {QStringLiteral("上次的输入无法计算，已全部恢复为默认值。")};
+        }
+        notes << ResetNote(reset->name, reset->field->text(), reset->defaultText);
+        reset->field->setText(reset->defaultText);
+    }
+    return notes;
 }
 
 } // namespace tracecurrent

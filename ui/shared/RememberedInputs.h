@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -22,5 +23,23 @@ void RememberText(QLineEdit& field, const QString& key, const TextCheck& reads);
 // Checks the option stored under `key` (its index) when there is one such; from now on every
 // choice is stored.
 void RememberChoice(const QList<QRadioButton*>& options, const QString& key);
+
+// A field as the window opens: what it is called in notes, and its default text.
+struct RememberedField {
+    QLineEdit* field;
+    QString name;
+    QString defaultText;
+};
+
+// One computation with the fields as they are: nothing when it succeeded, else the field its
+// failure lies in, or a null field for a failure no field can be blamed for.
+using ComputeAttempt = std::function<std::optional<QLineEdit*>()>;
+
+// Computes the remembered inputs as a window opens. While one field keeps the others from
+// computing (an ambient of -300 ℃), that field alone gives way to its default; only a failure
+// no field can be blamed for sends every field back. Returns what was reset, for the window's
+// note line, field by field.
+QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,
+                                    const QList<RememberedField>& fields);
 
 } // namespace tracecurrent

@@ -43,6 +43,15 @@ void ResultFigures::markStale() {
     }
 }
 
+QString ResultFigures::copyOf(const QString& table) const {
+    if (!stale_) {
+        return table;
+    }
+    return QStringLiteral("注意：输入已更改，以下结果是按更改前的输入算出的，尚未重新%1。\n")
+               .arg(computeButton_) +
+           table;
+}
+
 void ResultFigures::paint(QLineEdit* field) {
     const Shown& shown = shown_[field];
     PaintResult(*field, {.outOfRange = shown.outOfRange, .stale = stale_});

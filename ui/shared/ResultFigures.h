@@ -26,6 +26,10 @@ public:
     void markStale();
     bool stale() const { return stale_; }
 
+    // The figures copied as `table`, headed by a line that says they are stale when they are,
+    // so that a paste elsewhere does not pass them for the inputs' figures.
+    QString copyOf(const QString& table) const;
+
 private:
     struct Shown {
         QString hint;

@@ -203,7 +203,8 @@ private slots:
         QVERIFY(inner->palette().color(QPalette::Base) != inside->palette().color(QPalette::Base));
     }
 
-    // Worked apart from the program: the widths from the three relations; at 35 ℃ copper's
+    // Worked apart from the program: the widths from the three relations, and their ratios to
+    // IPC-2152's (46.62 / 73.77 = 0.6320 ...); at 35 ℃ copper's
     // resistivity is 1.7241e-8 × (1 + 0.00393 × 15) Ω·m, over 50 mm of the trace's section
     // (width × 35 µm), carrying 3 A.
     void copiesInputsResultsFiguresAndRecommendation() {
@@ -234,8 +235,13 @@ private slots:
             "IPC-2152\t内层\t35.00\t0.01574\t0.04722\t0.1417\t51.73\n"
             "\n"
             "推荐\t模型\t线宽 (mil)\t理由\n"
-            "外层\tIPC-2152\t73.77\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。\n"
-            "内层\tIPC-2152\t65.23\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。\n");
+            "外层\tIPC-2152\t73.77\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。"
+            "其他模型：主窗口公式 需宽 0.6320 倍（在其拟合范围内）；"
+            "IPC-2221 需宽 0.7296 倍（在其拟合范围内）。\n"
+            "内层\tIPC-2152\t65.23\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。"
+            "其他模型：主窗口公式 需宽 1.801 倍（在其拟合范围内）；"
+            "IPC-2221 需宽 2.146 倍（在其拟合范围内）：其内层规则按外层电流减半，"
+            "IPC-2152 的实测表明这过于保守。\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         // Ctrl+C does the same, wherever the focus is, unless a field has text selected.
@@ -434,42 +440,85 @@ private slots:
         QCOMPARE(control("current")->text(), QStringLiteral("1"));
     }
 
-    // IPC-2152 where it lies in its fitted range, said once where both layers agree; else the
-    // safest answer of the models inside theirs; else the safest of all. At 32 A and 100 ℃ outer,
-    // IPC-2152 is beyond its 30 A, IPC-2221 asks for 348.4 mil (inside its 400 mil) and the main
-    // window's formula 283.6 mil; inside, every model is beyond its current limit.
-    void recommendationNamesTheModelAndWhy_data() {
+    // IPC-2152 on both layers, always: inside its fitted range said to be so, beyond it
+    // flagged as an extrapolation with the limit it passes, never swapped for another model.
+    // At 32 A and 100 ℃ outer, IPC-2152's (215.3 · 32² / (100 · T))^(1/1.15) = 611.2 mil lies
+    // past its 30 A. Each layer's line gives the other models as ratios.
+    void recommendationIsIpc2152WithTheSpread_data() {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("rise");
-        QTest::addColumn<QString>("outer");
-        QTest::addColumn<QString>("inner");
-        QTest::newRow("IPC-2152 in range")
-            << "3A"
-            << "10"
-            << "外层：73.77 mil / 1.874 mm，内层：65.23 mil / 1.657 mm，均按 IPC-2152。"
-            << "IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。";
-        QTest::newRow("beyond IPC-2152")
-            << "32"
-            << "100"
-            << "外层：348.4 mil / 8.848 mm，按 IPC-2221。IPC-2152 的答案超出其拟合范围，"
-               "取在各自拟合范围内的模型中最保守的（线宽最宽）。"
-            << "各模型的答案都超出其拟合范围，取其中最保守的（线宽最宽），仅供参考。";
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("outerRange");
+        QTest::newRow("in range") << "3A"
+                                  << "10"
+                                  << "外层：73.77 mil / 1.874 mm，内层：65.23 mil / 1.657 mm，"
+                                     "均按 IPC-2152。"
+                                  << "此值在其拟合范围内。";
+        QTest::newRow("beyond its current") << "32"
+                                            << "100"
+                                            << "外层：611.2 mil / 15.52 mm，内层："
+                                            << "此值超出其拟合范围（电流超过 30 A），为外推，"
+                                               "仅供参考。";
     }
 
-    void recommendationNamesTheModelAndWhy() {
+    void recommendationIsIpc2152WithTheSpread() {
         QFETCH(QString, current);
         QFETCH(QString, rise);
-        QFETCH(QString, outer);
-        QFETCH(QString, inner);
+        QFETCH(QString, answers);
+        QFETCH(QString, outerRange);
         control("rise")->setText(rise);
         type("current", current);
-        const QStringList lines = control<QLabel>("推荐")->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0] == outer, qPrintable(lines[0]));
-        QVERIFY2(lines[1].endsWith(inner), qPrintable(lines[1]));
+        auto* recommendation = control<QLabel>("推荐");
+        const QStringList lines = recommendation->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(answers), qPrintable(lines[0]));
+        QVERIFY(lines[0].endsWith(QStringLiteral("均按 IPC-2152。")));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("外层：IPC-2152 是现行标准")) &&
+                     lines[1].contains(outerRange) &&
+                     lines[1].contains(QStringLiteral("其他模型：主窗口公式 需宽 ")),
+                 qPrintable(lines[1]));
+        // Inside, IPC-2221 halves the outer current and asks for 2.146 times the width at 3 A.
+        QVERIFY2(lines[2].startsWith(QStringLiteral("内层：IPC-2152")) &&
+                     lines[2].contains(QStringLiteral("：其内层规则按外层电流减半")),
+                 qPrintable(lines[2]));
+        // A screen reader reads what is shown.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(recommendation);
+        QCOMPARE(accessible->text(QAccessible::Description), recommendation->text());
         QVERIFY(control<QToolButton>("modelsExplained")
                     ->toolTip()
                     .contains(QStringLiteral("内层走线可能比外层更凉")));
+    }
+
+    // Copper melts at 1084 ℃: 5 A in 10 mil of 1 oz inner copper heats it past that by
+    // IPC-2221, so its temperature cell says so instead of showing a temperature, and the copy
+    // too.
+    void meltingIsSaidAsMelting() {
+        type("width", QStringLiteral("10"));
+        solveFor("求温升");
+        type("current", QStringLiteral("5"));
+        ClickOption(control<QRadioButton>("IPC-2221"));
+        QLineEdit* inner = control("内层 导体温度");
+        QCOMPARE(inner->text(), QStringLiteral("熔化 *"));
+        QVERIFY2(inner->toolTip().contains(QStringLiteral("熔断电流")),
+                 qPrintable(inner->toolTip()));
+        QVERIFY(!control("外层 导体温度")->text().startsWith(QStringLiteral("熔化")));
+        control<QPushButton>("copyResults")->click();
+        QVERIFY(
+            QApplication::clipboard()->text().contains(QStringLiteral("\nIPC-2221\t内层\t熔化\t")));
+    }
+
+    // A copy made after an edit, before computing again, says its figures are stale.
+    void staleCopyIsLabelled() {
+        control("current")->setText(QStringLiteral("2"));
+        control<QPushButton>("copyResults")->click();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(
+            lines.first(),
+            QStringLiteral("注意：输入已更改，以下结果是按更改前的输入算出的，尚未重新计算。"));
+        QCOMPARE(lines.at(1), QStringLiteral("走线计算\t求线宽"));
+        QTest::keyClick(control("current"), Qt::Key_Return);
+        control<QPushButton>("copyResults")->click();
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("走线计算\t求线宽\n")));
     }
 
     // The inner-layer IPC-2152 answer between fitted weights, and the weights it lies between.
@@ -515,41 +564,48 @@ private slots:
         QCOMPARE(control("current")->text(), QStringLiteral("7"));
     }
 
-    // A window opened later shows what was typed, solved for and selected before; a stored
-    // text that no longer reads gives way to the default, and stored inputs that no longer
-    // compute to all the defaults, without a word.
+    // A window opened later shows what was typed, solved for and selected before. A stored
+    // text that does not read, or that keeps the others from computing, gives way to its
+    // default alone, the note line says which and what it held, and no box opens.
     void remembersItsInputs_data() {
         QTest::addColumn<QString>("storedCurrent");
         QTest::addColumn<QString>("storedAmbient");
         QTest::addColumn<QString>("shownCurrent");
-        QTest::addColumn<QString>("shownThickness");
         QTest::addColumn<QString>("shownAmbient");
+        QTest::addColumn<QString>("note");
         QTest::newRow("read back") << "5A"
                                    << "40"
                                    << "5A"
-                                   << "2oz"
-                                   << "40";
+                                   << "40"
+                                   << "";
         QTest::newRow("unreadable") << "abc"
                                     << "40"
                                     << "1"
-                                    << "2oz"
-                                    << "40";
+                                    << "40"
+                                    << "上次的电流“abc”无法使用，已恢复为默认值“1”。";
         QTest::newRow("no longer computes") << "5A"
-                                            << "-300℃"
-                                            << "1"
-                                            << "1oz"
-                                            << "25";
+                                            << "-300"
+                                            << "5A"
+                                            << "25"
+                                            << "上次的环境温度“-300”无法使用，已恢复为默认值“25”。";
+        QTest::newRow("both") << "abc"
+                              << "1e6"
+                              << "1"
+                              << "25"
+                              << "上次的电流“abc”无法使用，已恢复为默认值“1”。"
+                                 " 上次的环境温度“1e6”无法使用，已恢复为默认值“25”。";
     }
 
     void remembersItsInputs() {
         QFETCH(QString, storedCurrent);
         QFETCH(QString, storedAmbient);
         QFETCH(QString, shownCurrent);
-        QFETCH(QString, shownThickness);
         QFETCH(QString, shownAmbient);
-        type("thickness", QStringLiteral("2oz"));
-        type("length", QStringLiteral("50mm"));
+        QFETCH(QString, note);
         solveFor("求温升");
+        type("thickness", QStringLiteral("2oz"));
+        type("width", QStringLiteral("60mil"));
+        type("length", QStringLiteral("50mm"));
         ClickOption(control<QRadioButton>("IPC-2221"));
         window_->close();
         {
@@ -558,14 +614,24 @@ private slots:
             settings.setValue(QStringLiteral("TraceDesignWindow/ambient"), storedAmbient);
         }
         window_ = std::make_unique<TraceDesignWindow>(); // a message box here would block
+        window_->show();
         QCOMPARE(control("current")->text(), shownCurrent);
-        QCOMPARE(control("thickness")->text(), shownThickness);
         QCOMPARE(control("ambient")->text(), shownAmbient);
+        QCOMPARE(control<QLabel>("note")->text(), note);
+        QCOMPARE(control<QLabel>("note")->isVisible(), !note.isEmpty());
         QVERIFY(window_->result().has_value());
-        const bool kept = shownThickness == QLatin1String("2oz");
-        QCOMPARE(control("length")->text(), kept ? QStringLiteral("50mm") : QString());
-        QCOMPARE(control<QRadioButton>("求温升")->isChecked(), kept);
-        QCOMPARE(control<QRadioButton>("IPC-2221")->isChecked(), kept);
+        QVERIFY(!window_->isStale());
+        // The other fields and choices keep what was stored, in the window and the settings.
+        QCOMPARE(control("thickness")->text(), QStringLiteral("2oz"));
+        QCOMPARE(control("width")->text(), QStringLiteral("60mil"));
+        QCOMPARE(control("length")->text(), QStringLiteral("50mm"));
+        QVERIFY(control<QRadioButton>("求温升")->isChecked());
+        QVERIFY(control<QRadioButton>("IPC-2221")->isChecked());
+        QCOMPARE(QSettings().value(QStringLiteral("TraceDesignWindow/thickness")).toString(),
+                 QStringLiteral("2oz"));
+        // The next computation the user asks for clears the note.
+        type("current", QStringLiteral("2"));
+        QVERIFY(!control<QLabel>("note")->isVisible());
     }
 
     void unreachableRiseIsAFailure() {

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -138,24 +139,32 @@ private slots:
     }
 
     // 带入主窗口 takes the copper, width and rise typed here, marks the chosen layer and
-    // solves for the current; what does not read here is left as it was there.
+    // solves for the current; what does not read here is left as it was there, and then
+    // nothing is computed. The note line says what was taken and what was left.
     void designWindowTakesTheMainWindowsInputs_data() {
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("takenThickness");
         QTest::addColumn<QString>("takenWidth");
+        QTest::addColumn<QString>("note");
         QTest::newRow("both read") << "2oz"
                                    << "20"
                                    << "2oz"
-                                   << "20";
-        QTest::newRow("copper unreadable") << "abc"
-                                           << "20"
-                                           << "1oz"
-                                           << "20";
-        QTest::newRow("width empty") << "2oz"
-                                     << ""
-                                     << "2oz"
-                                     << "10";
+                                   << "20"
+                                   << "已从主窗口带入：铜厚、线宽、温升。";
+        QTest::newRow("copper unreadable")
+            << "abc"
+            << "20"
+            << "1oz"
+            << "20"
+            << "已从主窗口带入：线宽、温升。未带入：铜厚（“abc”无法识别）；已保留本窗口的值，"
+               "未计算。";
+        QTest::newRow("width empty")
+            << "2oz"
+            << ""
+            << "2oz"
+            << "10"
+            << "已从主窗口带入：铜厚、温升。未带入：线宽（空）；已保留本窗口的值，未计算。";
     }
 
     void designWindowTakesTheMainWindowsInputs() {
@@ -163,6 +172,7 @@ private slots:
         QFETCH(QString, width);
         QFETCH(QString, takenThickness);
         QFETCH(QString, takenWidth);
+        QFETCH(QString, note);
         QSettings().remove(QStringLiteral("TraceDesignWindow"));
         FindControl<QLineEdit>(*window_, "Text1")->setText(thickness);
         FindControl<QLineEdit>(*window_, "Text2")->setText(width);
@@ -178,9 +188,58 @@ private slots:
         QVERIFY(FindControl<QRadioButton>(*design, "求电流")->isChecked());
         QVERIFY(FindControl<QLabel>(*design, "内层")->font().bold());
         QVERIFY(!FindControl<QLabel>(*design, "外层")->font().bold());
-        QVERIFY(!design->isStale());
-        QCOMPARE(design->result()->inputs.given.rise, 20.0);
-        QVERIFY(FindControl<QLineEdit>(*design, "IPC-2152 内层")->text().endsWith(" A"));
+        auto* noteLine = FindControl<QLabel>(*design, "note");
+        QCOMPARE(noteLine->text(), note);
+        QVERIFY(noteLine->isVisible());
+        const bool computed = takenThickness == thickness && takenWidth == width;
+        QCOMPARE(design->isStale(), !computed);
+        QCOMPARE(design->result()->inputs.unknown, computed ? Unknown::Current : Unknown::Width);
+        if (computed) {
+            QCOMPARE(design->result()->inputs.given.rise, 20.0);
+            QVERIFY(FindControl<QLineEdit>(*design, "IPC-2152 内层")->text().endsWith(" A"));
+        }
+    }
+
+    // Return and keypad Enter on a focused button click it, as Space does, in every window
+    // that has buttons.
+    void enterClicksTheFocusedButton_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        const std::pair<const char*, const char*> buttons[] = {{"", "Command1"},
+                                                               {"走线计算", "compute"},
+                                                               {"走线计算", "copyResults"},
+                                                               {"走线计算", "takeMainWindow"},
+                                                               {"过孔计算", "compute"},
+                                                               {"过孔计算", "copyResults"},
+                                                               {"熔断电流", "compute"},
+                                                               {"熔断电流", "copyResults"}};
+        for (const auto& [caption, button] : buttons) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::addRow("%s %s %s", *caption ? caption : "主窗口", button,
+                              key == Qt::Key_Return ? "Return" : "Enter")
+                    << QString::fromUtf8(caption) << QString::fromUtf8(button) << int(key);
+            }
+        }
+    }
+
+    void enterClicksTheFocusedButton() {
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QWidget* shown = window_.get();
+        if (!caption.isEmpty()) {
+            choose(caption);
+            shown = secondaryWindow(caption);
+        }
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto* pressed = FindControl<QAbstractButton>(*shown, qPrintable(button));
+        pressed->setFocus();
+        QSignalSpy clicked(pressed, &QAbstractButton::clicked);
+        QTest::keyClick(pressed, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void realAboutBoxIsModalWithOneChineseOkButton() {

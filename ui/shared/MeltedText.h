@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tracecurrent {
+
+// What a window shows in place of a conductor temperature at or above copper's melting point,
+// where the copper no longer runs at any temperature: it melts.
+QString MeltedCellText();
+
+// Why, and where the current that melts a trace is worked out.
+QString MeltedText();
+
+} // namespace tracecurrent
