@@ -55,9 +55,17 @@ double EnergyBalanceIntegral(double ambient) {
     return heat / resistivity;
 }
 
-// I = A·√(log10((Tm − Ta)/(234 + Ta) + 1)/(33·t)) with A in circular mils: A²·s/cmil².
+// I = A·√(log10((Tm − Ta)/(234 + Ta) + 1)/(33·t)) with A in circular mils: A²·s/cmil². Near
+// the melting point the fraction is tiny and adding 1 would round most of its digits away;
+// log1p keeps them, and the difference Tm − Ta is exact there.
 double OnderdonkIntegral(double ambient) {
-    return std::log10((kOnderdonkMeltingPoint - ambient) / (234 + ambient) + 1) / 33;
+    const double heated = (kOnderdonkMeltingPoint - ambient) / (234 + ambient);
+    return std::log1p(heated) / std::numbers::ln10 / 33;
+}
+
+// The ambients below which each model has an answer.
+double HottestAmbient(FusingModel model) {
+    return model == FusingModel::EnergyBalance ? kCopperMeltingPoint : kOnderdonkMeltingPoint;
 }
 
 bool Answerable(double value) {
@@ -76,8 +84,11 @@ std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::stri
         if (!(value > kFusingColdest)) {
             return FusingFailure{FusingProblem::TooCold, field};
         }
-        if (!(value < kOnderdonkMeltingPoint)) {
+        if (!(value < kCopperMeltingPoint)) {
             return FusingFailure{FusingProblem::TooHot, field};
+        }
+        if (!(value < kOnderdonkMeltingPoint)) {
+            return FusingFailure{FusingProblem::BeyondOnderdonk, field};
         }
         return value;
     }
@@ -118,7 +129,7 @@ std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown
 }
 
 std::optional<double> FusingIntegral(FusingModel model, double ambient) {
-    if (!(ambient > kFusingColdest && ambient < kOnderdonkMeltingPoint)) {
+    if (!(ambient > kFusingColdest && ambient < HottestAmbient(model))) {
         return std::nullopt;
     }
     if (model == FusingModel::EnergyBalance) {

@@ -59,8 +59,11 @@ enum class FusingProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles
     TooCold,     // an ambient at or below kFusingColdest
-    TooHot,      // an ambient at or above Onderdonk's melting point: nothing left to heat
-    OutOfReach,  // a model's answer lies beyond the numbers held
+    TooHot,      // an ambient at or above copper's melting point: nothing left to heat
+    // An ambient from Onderdonk's melting point up to copper's: his formula has nothing left
+    // to heat, while copper is not yet molten.
+    BeyondOnderdonk,
+    OutOfReach, // a model's answer lies beyond the numbers held
 };
 
 struct FusingFailure {
@@ -73,7 +76,8 @@ struct FusingFailure {
 };
 
 // Onderdonk's formula reckons copper's resistance from −234 ℃, where it would vanish, and its
-// melting at 1083 ℃; the ambient must lie between them.
+// melting at 1083 ℃, the figure of its source, kept inside the formula; copper melts at
+// kCopperMeltingPoint, 1084 ℃. The ambient must lie between −234 ℃ and 1083 ℃.
 inline constexpr double kFusingColdest = -234;
 inline constexpr double kOnderdonkMeltingPoint = 1083;
 
@@ -86,7 +90,8 @@ std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown
                                                            const FusingTexts& texts);
 
 // Both models have I²·t = Q·(W·T)²: the square of the cross-section, in mil⁴, times Q, which
-// depends on the ambient alone. Q in A²·s/mil⁴; nothing outside the ambients allowed.
+// depends on the ambient alone. Q in A²·s/mil⁴; nothing outside the ambients the model has an
+// answer for: below copper's melting point for the energy balance, below 1083 ℃ for Onderdonk.
 std::optional<double> FusingIntegral(FusingModel model, double ambient);
 
 // The unknown of `given` (its own field ignored) by `model`, in closed form. Nothing when the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -104,6 +105,47 @@ TEST(AdiabaticLimit, FromTheCopperThickness) {
     }
 }
 
+// Each model's Q up to the ambient where it has nothing left to heat: 1083 ℃ for Onderdonk,
+// whose fraction (1083 − Ta)/(234 + Ta) is then tiny (log10 of 1 plus it would keep only a few
+// digits), 1084 ℃ for the energy balance. By mpmath at 40 digits, at the doubles read.
+struct IntegralCase {
+    const char* name;
+    FusingModel model;
+    double ambient;
+    std::optional<double> integral;
+};
+
+void PrintTo(const IntegralCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IntegralNearMelting : public testing::TestWithParam<IntegralCase> {};
+
+TEST_P(IntegralNearMelting, KeepsItsDigitsOrHasNone) {
+    const IntegralCase& c = GetParam();
+    const auto integral = FusingIntegral(c.model, c.ambient);
+    ASSERT_EQ(integral.has_value(), c.integral.has_value());
+    if (c.integral) {
+        EXPECT_NEAR(*integral, *c.integral, *c.integral * 1e-13);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegralNearMelting,
+    testing::Values(
+        IntegralCase{"onderdonkTenNanokelvinsBelow", FusingModel::Onderdonk, 1082.99999999,
+                     1.6199448923547066801e-13},
+        IntegralCase{"onderdonkATenthBelow", FusingModel::Onderdonk, 1082.9,
+                     1.6200235291830624606e-6},
+        IntegralCase{"onderdonkAtItsMeltingPoint", FusingModel::Onderdonk, 1083, std::nullopt},
+        IntegralCase{"onderdonkBetweenTheMeltingPoints", FusingModel::Onderdonk, 1083.5,
+                     std::nullopt},
+        IntegralCase{"energyBalanceBetweenTheMeltingPoints", FusingModel::EnergyBalance, 1083.5,
+                     0.0085632129894620738598},
+        IntegralCase{"energyBalanceJustBelowMelting", FusingModel::EnergyBalance, 1083.999999,
+                     0.0085535709631327953643},
+        IntegralCase{"energyBalanceAtMelting", FusingModel::EnergyBalance, 1084, std::nullopt}));
+
 struct FusingFailureCase {
     const char* name;
     FusingUnknown unknown;
@@ -152,8 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
                            {ConversionProblem::UnknownUnit, "min"}}},
         FusingFailureCase{"ambientAtMelting",
                           FusingUnknown::Current,
-                          {"0.1mm", "35um", "10ms", "", "1083"},
+                          {"0.1mm", "35um", "10ms", "", "1084"},
                           {FusingProblem::TooHot, FusingField::Ambient}},
+        FusingFailureCase{"ambientAtOnderdonksMelting",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "10ms", "", "1083"},
+                          {FusingProblem::BeyondOnderdonk, FusingField::Ambient}},
+        FusingFailureCase{"ambientBetweenTheMeltingPoints",
+                          FusingUnknown::Time,
+                          {"0.1mm", "35um", "", "1", "1083.5"},
+                          {FusingProblem::BeyondOnderdonk, FusingField::Ambient}},
         FusingFailureCase{"ambientTooCold",
                           FusingUnknown::Current,
                           {"0.1mm", "35um", "10ms", "", "-234"},

@@ -1,4 +1,5 @@
 #include "FusingWindow.h"
+#include "FailureMessage.h"
 #include "WindowTesting.h"
 
 #include <QApplication>
@@ -207,8 +208,13 @@ private slots:
                                     << "0"
                                     << "线宽必须是正数";
         QTest::newRow("at the melting point") << "环境温度"
-                                              << "1083"
-                                              << "熔点 1083 ℃";
+                                              << "1084" << AmbientTooHotText();
+        QTest::newRow("at Onderdonk's melting point") << "环境温度"
+                                                      << "1083"
+                                                      << "Onderdonk 公式沿用其出处的铜熔点 1083 ℃";
+        QTest::newRow("between the melting points") << "环境温度"
+                                                    << "1083.5"
+                                                    << "Onderdonk 公式沿用其出处的铜熔点 1083 ℃";
         QTest::newRow("beyond the doubles") << "线宽"
                                             << "1e300"
                                             << "超出了可计算的数值范围";
