@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFailure.h"
+#include "Choices.h"
 
 #include <array>
 #include <optional>
@@ -51,7 +52,8 @@ struct FusingTexts {
 struct FusingInputs {
     FusingUnknown unknown = FusingUnknown::Current;
     FusingPoint given;
-    double ambient = 0; // ℃
+    double ambient = 0;         // ℃
+    Layer layer = Layer::Outer; // what the trace loses its heat to: see AdiabaticLimitSeconds
 };
 
 enum class FusingProblem {
@@ -99,11 +101,14 @@ std::optional<double> FusingIntegral(FusingModel model, double ambient);
 std::optional<double> SolveFusing(FusingModel model, FusingUnknown unknown,
                                   const FusingPoint& given, double ambient);
 
-// The longest pulse for which the copper keeps its heat: the time in which the board under a
-// trace, its face held at the copper's temperature, takes up as much heat as the copper
-// holds, π/4·(ρc_Cu·T)²/(k·ρc)_FR-4 (a semi-infinite solid, Carslaw and Jaeger). Longer pulses
-// lose heat to the board and fuse later than the models say.
-double AdiabaticLimitSeconds(double thicknessMils);
+// The longest pulse for which the models, keeping all the heat in the copper, are within about
+// 10 % of the current that really fuses the trace: 0.075·(ρc_Cu·T)²/(k·ρc)_FR-4 on an outer
+// trace, a quarter of that on an inner one, which has the board on both faces. Longer pulses
+// lose more heat to the board and fuse later, or at a higher current, than the models say.
+double AdiabaticLimitSeconds(double thicknessMils, Layer layer);
+
+// The fraction of (ρc_Cu·T)²/(k·ρc)_FR-4 an outer trace's limit is.
+inline constexpr double kAdiabaticTimeFraction = 0.075;
 
 struct FusingCell {
     FusingPoint point;
