@@ -55,9 +55,17 @@ double EnergyBalanceIntegral(double ambient) {
     return heat / resistivity;
 }
 
-// I = A·√(log10((Tm − Ta)/(234 + Ta) + 1)/(33·t)) with A in circular mils: A²·s/cmil².
+// I = A·√(log10((Tm − Ta)/(234 + Ta) + 1)/(33·t)) with A in circular mils: A²·s/cmil². Near
+// the melting point the fraction is tiny and adding 1 would round most of its digits away;
+// log1p keeps them, and the difference Tm − Ta is exact there.
 double OnderdonkIntegral(double ambient) {
-    return std::log10((kOnderdonkMeltingPoint - ambient) / (234 + ambient) + 1) / 33;
+    const double heated = (kOnderdonkMeltingPoint - ambient) / (234 + ambient);
+    return std::log1p(heated) / std::numbers::ln10 / 33;
+}
+
+// The ambients below which each model has an answer.
+double HottestAmbient(FusingModel model) {
+    return model == FusingModel::EnergyBalance ? kCopperMeltingPoint : kOnderdonkMeltingPoint;
 }
 
 bool Answerable(double value) {
@@ -76,8 +84,11 @@ std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::stri
         if (!(value > kFusingColdest)) {
             return FusingFailure{FusingProblem::TooCold, field};
         }
-        if (!(value < kOnderdonkMeltingPoint)) {
+        if (!(value < kCopperMeltingPoint)) {
             return FusingFailure{FusingProblem::TooHot, field};
+        }
+        if (!(value < kOnderdonkMeltingPoint)) {
+            return FusingFailure{FusingProblem::BeyondOnderdonk, field};
         }
         return value;
     }
@@ -118,7 +129,7 @@ std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown
 }
 
 std::optional<double> FusingIntegral(FusingModel model, double ambient) {
-    if (!(ambient > kFusingColdest && ambient < kOnderdonkMeltingPoint)) {
+    if (!(ambient > kFusingColdest && ambient < HottestAmbient(model))) {
         return std::nullopt;
     }
     if (model == FusingModel::EnergyBalance) {
@@ -156,11 +167,25 @@ std::optional<double> SolveFusing(FusingModel model, FusingUnknown unknown,
     return answer;
 }
 
-double AdiabaticLimitSeconds(double thicknessMils) {
+// The copper, of one temperature θ through its thickness T, heated at a steady q per area
+// over a semi-infinite board whose face is at θ (the perfect conductor on a semi-infinite
+// solid, Carslaw and Jaeger, by the Laplace transform), with C = ρc_Cu·T and
+// τ = C²/(k·ρc)_FR-4:
+//   θ(t) = (q·τ/C)·(2·√(x/π) − 1 + eˣ·erfc(√x)),  x = t/τ.
+// The copper keeps the share f(x) = C·θ/(q·t) of the heat, and so fuses at 1/√f(x) times the
+// current that keeps it all: 1.306 at x = π/4 (the board has taken up as much heat as the
+// copper holds), 1.230 at 54 % of that, 1.100 at x = 0.075. The copper's resistance rising as
+// it heats and its latent heat (worked numerically, the board by finite differences) make the
+// excess at x = 0.075 smaller: 6.6 % from an ambient of 25 ℃, 2 % from 1000 ℃. So within
+// 0.075·τ both models, which keep all the heat, err by about 10 % at most. An inner trace
+// loses through both faces, twice the flux: the same share in a quarter of the time.
+double AdiabaticLimitSeconds(double thicknessMils, Layer layer) {
     const double copperHeatPerArea =
         kCopperDensity * kCopperSpecificHeat * thicknessMils * kMetresPerMil;
     const double boardEffusivitySquared = kBoardConductivity * kBoardDensity * kBoardSpecificHeat;
-    return std::numbers::pi / 4 * copperHeatPerArea * copperHeatPerArea / boardEffusivitySquared;
+    const double faces = layer == Layer::Inner ? 2 : 1;
+    return kAdiabaticTimeFraction * copperHeatPerArea * copperHeatPerArea /
+           (faces * faces * boardEffusivitySquared);
 }
 
 const FusingCell& FusingResult::cell(FusingModel model) const {
@@ -170,7 +195,7 @@ const FusingCell& FusingResult::cell(FusingModel model) const {
 std::variant<FusingResult, FusingFailure> ComputeFusing(const FusingInputs& inputs) {
     FusingResult result;
     result.inputs = inputs;
-    result.adiabaticLimit = AdiabaticLimitSeconds(inputs.given.thicknessMils);
+    result.adiabaticLimit = AdiabaticLimitSeconds(inputs.given.thicknessMils, inputs.layer);
     // Copper so thick that its limit overflows is no trace either model speaks of.
     if (!std::isfinite(result.adiabaticLimit)) {
         return FusingFailure{

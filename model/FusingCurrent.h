@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFailure.h"
+#include "Choices.h"
 
 #include <array>
 #include <optional>
@@ -51,7 +52,8 @@ struct FusingTexts {
 struct FusingInputs {
     FusingUnknown unknown = FusingUnknown::Current;
     FusingPoint given;
-    double ambient = 0; // ℃
+    double ambient = 0;         // ℃
+    Layer layer = Layer::Outer; // what the trace loses its heat to: see AdiabaticLimitSeconds
 };
 
 enum class FusingProblem {
@@ -59,8 +61,11 @@ enum class FusingProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles
     TooCold,     // an ambient at or below kFusingColdest
-    TooHot,      // an ambient at or above Onderdonk's melting point: nothing left to heat
-    OutOfReach,  // a model's answer lies beyond the numbers held
+    TooHot,      // an ambient at or above copper's melting point: nothing left to heat
+    // An ambient from Onderdonk's melting point up to copper's: his formula has nothing left
+    // to heat, while copper is not yet molten.
+    BeyondOnderdonk,
+    OutOfReach, // a model's answer lies beyond the numbers held
 };
 
 struct FusingFailure {
@@ -73,7 +78,8 @@ struct FusingFailure {
 };
 
 // Onderdonk's formula reckons copper's resistance from −234 ℃, where it would vanish, and its
-// melting at 1083 ℃; the ambient must lie between them.
+// melting at 1083 ℃, the figure of its source, kept inside the formula; copper melts at
+// kCopperMeltingPoint, 1084 ℃. The ambient must lie between −234 ℃ and 1083 ℃.
 inline constexpr double kFusingColdest = -234;
 inline constexpr double kOnderdonkMeltingPoint = 1083;
 
@@ -86,7 +92,8 @@ std::variant<FusingInputs, FusingFailure> ReadFusingInputs(FusingUnknown unknown
                                                            const FusingTexts& texts);
 
 // Both models have I²·t = Q·(W·T)²: the square of the cross-section, in mil⁴, times Q, which
-// depends on the ambient alone. Q in A²·s/mil⁴; nothing outside the ambients allowed.
+// depends on the ambient alone. Q in A²·s/mil⁴; nothing outside the ambients the model has an
+// answer for: below copper's melting point for the energy balance, below 1083 ℃ for Onderdonk.
 std::optional<double> FusingIntegral(FusingModel model, double ambient);
 
 // The unknown of `given` (its own field ignored) by `model`, in closed form. Nothing when the
@@ -94,11 +101,14 @@ std::optional<double> FusingIntegral(FusingModel model, double ambient);
 std::optional<double> SolveFusing(FusingModel model, FusingUnknown unknown,
                                   const FusingPoint& given, double ambient);
 
-// The longest pulse for which the copper keeps its heat: the time in which the board under a
-// trace, its face held at the copper's temperature, takes up as much heat as the copper
-// holds, π/4·(ρc_Cu·T)²/(k·ρc)_FR-4 (a semi-infinite solid, Carslaw and Jaeger). Longer pulses
-// lose heat to the board and fuse later than the models say.
-double AdiabaticLimitSeconds(double thicknessMils);
+// The longest pulse for which the models, keeping all the heat in the copper, are within about
+// 10 % of the current that really fuses the trace: 0.075·(ρc_Cu·T)²/(k·ρc)_FR-4 on an outer
+// trace, a quarter of that on an inner one, which has the board on both faces. Longer pulses
+// lose more heat to the board and fuse later, or at a higher current, than the models say.
+double AdiabaticLimitSeconds(double thicknessMils, Layer layer);
+
+// The fraction of (ρc_Cu·T)²/(k·ρc)_FR-4 an outer trace's limit is.
+inline constexpr double kAdiabaticTimeFraction = 0.075;
 
 struct FusingCell {
     FusingPoint point;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -90,19 +91,109 @@ TEST(FusingRoundTrip, CurrentTimeWidth) {
     }
 }
 
-// π/4·(8940·385·T)²/(0.3·1850·1100), by mpmath.
-TEST(AdiabaticLimit, FromTheCopperThickness) {
-    EXPECT_NEAR(AdiabaticLimitSeconds(35 / 25.4), 0.01866967674269074, 1e-15);
-    EXPECT_NEAR(AdiabaticLimitSeconds(70 / 25.4), 0.07467870697076297, 1e-15);
-    const FusingResult inside =
-        Computed(FusingUnknown::Current, {"0.1mm", "35um", "18ms", "", "25"});
-    const FusingResult beyond =
-        Computed(FusingUnknown::Current, {"0.1mm", "35um", "19ms", "", "25"});
+// 0.075·(8940·385·T)²/(0.3·1850·1100) on an outer trace and a quarter of it on an inner one,
+// by mpmath.
+struct LimitCase {
+    double micrometres;
+    double outer;
+    double inner;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.micrometres << " µm";
+}
+
+class AdiabaticLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(AdiabaticLimit, FromTheCopperAndTheLayer) {
+    const LimitCase& c = GetParam();
+    const double mils = c.micrometres / 25.4;
+    EXPECT_NEAR(AdiabaticLimitSeconds(mils, Layer::Outer), c.outer, c.outer * 1e-12);
+    EXPECT_NEAR(AdiabaticLimitSeconds(mils, Layer::Inner), c.inner, c.inner * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdiabaticLimit,
+    testing::Values(LimitCase{35, 0.0017828228037162162, 0.00044570570092905405},
+                    LimitCase{70, 0.0071312912148648649, 0.0017828228037162162},
+                    LimitCase{105, 0.016045405233445946, 0.0040113513083614865}));
+
+// Pulses a thousandth either side of the limits of 35 µm copper, 1.7828 ms outer and
+// 0.44571 ms inner; the README's 10 ms is far beyond both.
+struct FlagCase {
+    const char* name;
+    Layer layer;
+    const char* time;
+    bool beyond;
+};
+
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LongPulseFlag : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(LongPulseFlag, MarksPulsesPastTheLayersLimit) {
+    const FlagCase& c = GetParam();
+    auto inputs = ReadFusingInputs(FusingUnknown::Current, {"0.1mm", "35um", c.time, "", "25"});
+    ASSERT_TRUE(std::holds_alternative<FusingInputs>(inputs));
+    std::get<FusingInputs>(inputs).layer = c.layer;
+    const auto result = ComputeFusing(std::get<FusingInputs>(inputs));
+    ASSERT_TRUE(std::holds_alternative<FusingResult>(result));
     for (const FusingModel model : kFusingModels) {
-        EXPECT_FALSE(inside.cell(model).beyondAdiabatic);
-        EXPECT_TRUE(beyond.cell(model).beyondAdiabatic);
+        EXPECT_EQ(std::get<FusingResult>(result).cell(model).beyondAdiabatic, c.beyond);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongPulseFlag,
+    testing::Values(FlagCase{"outerInside", Layer::Outer, "1.7810ms", false},
+                    FlagCase{"outerBeyond", Layer::Outer, "1.7846ms", true},
+                    FlagCase{"innerInside", Layer::Inner, "445.26us", false},
+                    FlagCase{"innerBeyond", Layer::Inner, "446.15us", true},
+                    FlagCase{"innerInsideOuterLimitBeyond", Layer::Inner, "1.7810ms", true},
+                    FlagCase{"outerTenMilliseconds", Layer::Outer, "10ms", true}));
+
+// Each model's Q up to the ambient where it has nothing left to heat: 1083 ℃ for Onderdonk,
+// whose fraction (1083 − Ta)/(234 + Ta) is then tiny (log10 of 1 plus it would keep only a few
+// digits), 1084 ℃ for the energy balance. By mpmath at 40 digits, at the doubles read.
+struct IntegralCase {
+    const char* name;
+    FusingModel model;
+    double ambient;
+    std::optional<double> integral;
+};
+
+void PrintTo(const IntegralCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IntegralNearMelting : public testing::TestWithParam<IntegralCase> {};
+
+TEST_P(IntegralNearMelting, KeepsItsDigitsOrHasNone) {
+    const IntegralCase& c = GetParam();
+    const auto integral = FusingIntegral(c.model, c.ambient);
+    ASSERT_EQ(integral.has_value(), c.integral.has_value());
+    if (c.integral) {
+        EXPECT_NEAR(*integral, *c.integral, *c.integral * 1e-13);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegralNearMelting,
+    testing::Values(
+        IntegralCase{"onderdonkTenNanokelvinsBelow", FusingModel::Onderdonk, 1082.99999999,
+                     1.6199448923547066801e-13},
+        IntegralCase{"onderdonkATenthBelow", FusingModel::Onderdonk, 1082.9,
+                     1.6200235291830624606e-6},
+        IntegralCase{"onderdonkAtItsMeltingPoint", FusingModel::Onderdonk, 1083, std::nullopt},
+        IntegralCase{"onderdonkBetweenTheMeltingPoints", FusingModel::Onderdonk, 1083.5,
+                     std::nullopt},
+        IntegralCase{"energyBalanceBetweenTheMeltingPoints", FusingModel::EnergyBalance, 1083.5,
+                     0.0085632129894620738598},
+        IntegralCase{"energyBalanceJustBelowMelting", FusingModel::EnergyBalance, 1083.999999,
+                     0.0085535709631327953643},
+        IntegralCase{"energyBalanceAtMelting", FusingModel::EnergyBalance, 1084, std::nullopt}));
 
 struct FusingFailureCase {
     const char* name;
@@ -152,8 +243,16 @@ INSTANTIATE_TEST_SUITE_P(
                            {ConversionProblem::UnknownUnit, "min"}}},
         FusingFailureCase{"ambientAtMelting",
                           FusingUnknown::Current,
-                          {"0.1mm", "35um", "10ms", "", "1083"},
+                          {"0.1mm", "35um", "10ms", "", "1084"},
                           {FusingProblem::TooHot, FusingField::Ambient}},
+        FusingFailureCase{"ambientAtOnderdonksMelting",
+                          FusingUnknown::Current,
+                          {"0.1mm", "35um", "10ms", "", "1083"},
+                          {FusingProblem::BeyondOnderdonk, FusingField::Ambient}},
+        FusingFailureCase{"ambientBetweenTheMeltingPoints",
+                          FusingUnknown::Time,
+                          {"0.1mm", "35um", "", "1", "1083.5"},
+                          {FusingProblem::BeyondOnderdonk, FusingField::Ambient}},
         FusingFailureCase{"ambientTooCold",
                           FusingUnknown::Current,
                           {"0.1mm", "35um", "10ms", "", "-234"},

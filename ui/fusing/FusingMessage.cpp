@@ -63,7 +63,12 @@ Message FusingFailureMessage(const FusingFailure& failure, FusingUnknown unknown
                    .arg(kFusingColdest);
         break;
     case FusingProblem::TooHot:
-        text = QStringLiteral("环境温度必须低于铜的熔点 %1 ℃。").arg(kOnderdonkMeltingPoint);
+        text = AmbientTooHotText();
+        break;
+    case FusingProblem::BeyondOnderdonk:
+        text = QStringLiteral("Onderdonk 公式沿用其出处的铜熔点 %1 ℃，环境温度不低于此值时"
+                              "该公式没有答案；请输入低于 %1 ℃ 的环境温度。")
+                   .arg(kOnderdonkMeltingPoint);
         break;
     case FusingProblem::OutOfReach:
         text = QStringLiteral("按%1求出的%2超出了可计算的数值范围，请检查输入。")

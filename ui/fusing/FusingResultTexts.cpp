@@ -2,6 +2,7 @@
 
 #include "FigureText.h"
 #include "FusingMessage.h"
+#include "ModelNames.h"
 #include "SizeText.h"
 #include "TableText.h"
 
@@ -96,9 +97,18 @@ QString PreciseFusingQuantityText(FusingUnknown quantity, const FusingPoint& poi
 }
 
 QString BeyondAdiabaticText(const FusingResult& result) {
-    return QStringLiteral("时间超过绝热时限 %1：热量已明显传入板材，实际熔断电流更大、"
-                          "熔断时间更长。")
-        .arg(WithPrefix(result.adiabaticLimit, "s"));
+    return QStringLiteral("时间超过%1走线的绝热时限 %2（在此时限上误差约 10 %）：热量已明显传入"
+                          "板材，实际熔断电流更大、熔断时间更长。")
+        .arg(LayerName(result.inputs.layer), WithPrefix(result.adiabaticLimit, "s"));
+}
+
+QString AdiabaticLimitHint(const FusingResult& result) {
+    return QStringLiteral("%1走线的绝热时限 %2 s：电流持续不超过此时间时，热量传入 FR-4 板材"
+                          "（k = 0.3 W/(m·K)，ρc = 2.04 MJ/(m³·K)）使两个模型的误差约 10 % 以内。"
+                          "外层 = %3 ×（铜的 ρc × 铜厚）² ÷（板材的 k × ρc）；内层走线两面都是"
+                          "板材，为外层的四分之一。")
+        .arg(LayerName(result.inputs.layer), Precise(result.adiabaticLimit))
+        .arg(kAdiabaticTimeFraction);
 }
 
 QString FusingResultTable(const FusingResult& result, const std::array<QString, 5>& typed) {
@@ -111,6 +121,7 @@ QString FusingResultTable(const FusingResult& result, const std::array<QString, 
             lines << InputTableRow(InputHeading(field), ReadValue(field, inputs), typed.at(i));
         }
     }
+    lines << QStringLiteral("走线层\t") + LayerName(inputs.layer);
     lines << QString() << QStringLiteral("模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)");
     QStringList notes;
     for (const FusingModel model : kFusingModels) {

@@ -20,11 +20,14 @@ QString FusingQuantityText(FusingUnknown quantity, const FusingPoint& point);
 // The same as precisely as the main window shows numbers, in A, s or mil.
 QString PreciseFusingQuantityText(FusingUnknown quantity, const FusingPoint& point);
 
-// Why a pulse is too long for the adiabatic models: "时间超过绝热时限 18.67 ms：…".
+// Why a pulse is too long for the adiabatic models: "时间超过外层走线的绝热时限 1.783 ms（…".
 QString BeyondAdiabaticText(const FusingResult& result);
 
-// The inputs as typed and read and both models' points, as tab-separated lines with plain
-// numbers and the units in the headings. `typed` follows kFusingFields.
+// What the adiabatic limit shown means and how it follows from the copper and the layer.
+QString AdiabaticLimitHint(const FusingResult& result);
+
+// The inputs as typed and read, the layer, and both models' points, as tab-separated lines
+// with plain numbers and the units in the headings. `typed` follows kFusingFields.
 QString FusingResultTable(const FusingResult& result, const std::array<QString, 5>& typed);
 
 } // namespace tracecurrent

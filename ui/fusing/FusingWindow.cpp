@@ -7,6 +7,7 @@
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
 #include "InputField.h"
+#include "ModelNames.h"
 #include "OptionGroupKeys.h"
 #include "RememberedInputs.h"
 
@@ -75,9 +76,12 @@ FusingWindow::FusingWindow() {
     const QString notes[] = {
         QStringLiteral("能量平衡：把铜从环境温度加热到熔点 1084 ℃ 并熔化所需的热量，"
                        "电阻率取两温度间的平均值。"),
-        QStringLiteral("Onderdonk：I = A(cmil) × √(lg((1083 − Ta)/(234 + Ta) + 1)/(33 t))。"
-                       "两者都假定热量全部留在铜中。"),
-        QStringLiteral("* 时间超过绝热时限：板材在此时间内吸收的热量与铜相当，悬停查看。"),
+        QStringLiteral("Onderdonk：I = A(cmil) × √(lg((1083 − Ta)/(234 + Ta) + 1)/(33 t))，"
+                       "1083 ℃ 取自其出处。"),
+        QStringLiteral(
+            "Onderdonk 只把铜加热到熔点而不熔化，比能量平衡低 10–14 %（环境温度 25–125 ℃）。"),
+        QStringLiteral(
+            "两者都假定热量全部留在铜中。* 时间超过绝热时限：误差超过约 10 %，悬停查看。"),
     };
     for (const QString& note : notes) {
         layout->addWidget(new QLabel(note, this));
@@ -113,6 +117,14 @@ FusingWindow::FusingWindow() {
             }
         });
     }
+    for (QRadioButton* option : layerOptions_) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                figures_.markStale();
+                compute();
+            }
+        });
+    }
 }
 
 QWidget* FusingWindow::createInputs() {
@@ -135,7 +147,41 @@ QWidget* FusingWindow::createInputs() {
     };
     keepHint(inputs_.at(IndexOf(FusingField::Thickness)), ThicknessHint);
     keepHint(inputs_.at(IndexOf(FusingField::Width)), WidthHint);
+    addLayerOptions(*grid, int(kFusingFields.size()));
     return frame;
+}
+
+// In the place of one more input, beside the ambient.
+void FusingWindow::addLayerOptions(QGridLayout& grid, int index) {
+    const QString name = QStringLiteral("走线层");
+    auto* caption = new QLabel(name + QStringLiteral("："));
+    caption->setObjectName(name + QStringLiteral("Label"));
+    // Their own parent, so that they exclude only each other.
+    auto* options = new QWidget;
+    options->setObjectName(QStringLiteral("layer"));
+    auto* layout = new QHBoxLayout(options);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString tips[] = {
+        QStringLiteral("外层走线：热量只从贴着板材的一面传走（不计阻焊层）"),
+        QStringLiteral("内层走线：上下两面都贴着板材，绝热时限为外层的四分之一")};
+    for (std::size_t i = 0; i < layerOptions_.size(); ++i) {
+        const QString layer = LayerName(kTraceLayers.at(i));
+        auto* option = new QRadioButton(layer, options);
+        option->setObjectName(layer);
+        option->setAccessibleName(layer + QStringLiteral("走线"));
+        option->setToolTip(tips[i]);
+        option->setChecked(i == 0);
+        layout->addWidget(option);
+        layerOptions_.at(i) = option;
+    }
+    layout->addStretch();
+    const QList<QRadioButton*> group(layerOptions_.begin(), layerOptions_.end());
+    new OptionGroupKeys(group);
+    RememberChoice(group, QStringLiteral("fusing/layer"));
+    const int row = index / 2;
+    const int column = 3 * (index % 2);
+    grid.addWidget(caption, row, column);
+    grid.addWidget(options, row, column + 1, 1, 2);
 }
 
 QWidget* FusingWindow::createSolveOptions() {
@@ -211,6 +257,15 @@ QWidget* FusingWindow::createGrid() {
     return frame;
 }
 
+Layer FusingWindow::chosenLayer() const {
+    for (std::size_t i = 0; i < layerOptions_.size(); ++i) {
+        if (layerOptions_.at(i)->isChecked()) {
+            return kTraceLayers.at(i);
+        }
+    }
+    return Layer::Outer;
+}
+
 FusingUnknown FusingWindow::chosenUnknown() const {
     for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
         if (solveOptions_.at(i)->isChecked()) {
@@ -263,11 +318,13 @@ bool FusingWindow::solve(bool tellFailure) {
     const FusingTexts texts{text(FusingField::Width), text(FusingField::Thickness),
                             text(FusingField::Time), text(FusingField::Current),
                             text(FusingField::Ambient)};
-    const auto inputs = ReadFusingInputs(unknown, texts);
-    if (const auto* failure = std::get_if<FusingFailure>(&inputs)) {
+    const auto read = ReadFusingInputs(unknown, texts);
+    if (const auto* failure = std::get_if<FusingFailure>(&read)) {
         return fail(*failure);
     }
-    auto outcome = ComputeFusing(std::get<FusingInputs>(inputs));
+    FusingInputs inputs = std::get<FusingInputs>(read);
+    inputs.layer = chosenLayer();
+    auto outcome = ComputeFusing(inputs);
     if (const auto* failure = std::get_if<FusingFailure>(&outcome)) {
         return fail(*failure);
     }
@@ -301,12 +358,8 @@ void FusingWindow::showResult() {
                           caution);
         }
     }
-    figures_.show(
-        adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
-        QStringLiteral("绝热时限 %1 s：FR-4 板材（k = 0.3 W/(m·K)，ρc = 2.04 MJ/(m³·K)）在此时间内"
-                       "从走线一面吸收的热量与铜本身的热容相当，= π/4 ×（铜的 ρc × 铜厚）² ÷ "
-                       "（板材的 k × ρc）。")
-            .arg(Precise(result.adiabaticLimit)));
+    figures_.show(adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
+                  AdiabaticLimitHint(result));
 }
 
 void FusingWindow::copyResults() const {

@@ -3,12 +3,14 @@
 #include "FusingCurrent.h"
 #include "Message.h"
 #include "ResultFigures.h"
+#include "TraceModels.h"
 
 #include <QWidget>
 
 #include <array>
 #include <optional>
 
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,9 +40,11 @@ public:
 private:
     bool solve(bool tellFailure);
     QWidget* createInputs();
+    void addLayerOptions(QGridLayout& grid, int index);
     QWidget* createSolveOptions();
     QWidget* createGrid();
     FusingUnknown chosenUnknown() const;
+    Layer chosenLayer() const;
     QLineEdit* fieldOf(FusingUnknown unknown) const;
     void enableInputs();
     void showResult();
@@ -54,6 +58,7 @@ private:
     // What the field being solved for held, given back when it is an input again.
     std::array<QString, kFusingFields.size()> setAside_;
     std::array<QRadioButton*, kFusingUnknowns.size()> solveOptions_{};
+    std::array<QRadioButton*, kTraceLayers.size()> layerOptions_{}; // outer, inner
     QPushButton* computeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     // Per model: current, time, width, in the order of kFusingUnknowns.

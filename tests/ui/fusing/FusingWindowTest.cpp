@@ -1,4 +1,5 @@
 #include "FusingWindow.h"
+#include "FailureMessage.h"
 #include "WindowTesting.h"
 
 #include <QApplication>
@@ -78,14 +79,18 @@ private slots:
 
     void cleanup() { window_.reset(); }
 
-    // Opened, the window has already found the current that melts 0.1 mm of 35 µm copper in
-    // 10 ms; the current field, being solved for, is greyed and empty.
+    // Opened, the window has already found the current that melts 0.1 mm of 35 µm copper on
+    // an outer layer in 10 ms, longer than the copper keeps its heat; the current field, being
+    // solved for, is greyed and empty.
     void computesTheDefaultsAtOnce() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("熔断电流"));
         QVERIFY(!window_->isModal());
-        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
-        QCOMPARE(control("熔断电流 Onderdonk")->text(), QStringLiteral("10.11 A"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A *"));
+        QCOMPARE(control("熔断电流 Onderdonk")->text(), QStringLiteral("10.11 A *"));
         QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QVERIFY(control<QRadioButton>("外层")->isChecked());
+        QCOMPARE(control<QRadioButton>("外层")->accessibleName(), QStringLiteral("外层走线"));
+        QCOMPARE(control<QRadioButton>("内层")->accessibleName(), QStringLiteral("内层走线"));
         QVERIFY(!control("电流")->isEnabled());
         QCOMPARE(control("电流")->text(), QString());
         for (const QString& name : kInputs) {
@@ -95,27 +100,29 @@ private slots:
     }
 
     // Worked apart with mpmath (see FusingCurrentTest): energy balance and Onderdonk. Past
-    // the adiabatic limit of 35 µm copper, 18.67 ms, the answers are marked.
+    // the adiabatic limit of 35 µm copper on an outer layer, 1.783 ms, the answers are marked.
     void solvedCells_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QStringList>("typed"); // width, thickness, time, current
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QStringList>("answers"); // energy balance, Onderdonk
+        QTest::newRow("current in 1 ms") << "求电流" << QStringList{"0.1mm", "35um", "1ms", ""}
+                                         << "熔断电流" << QStringList{"35.44 A", "31.96 A"};
         QTest::newRow("current in 10 ms") << "求电流" << QStringList{"0.1mm", "35um", "10ms", ""}
-                                          << "熔断电流" << QStringList{"11.21 A", "10.11 A"};
+                                          << "熔断电流" << QStringList{"11.21 A *", "10.11 A *"};
         QTest::newRow("seconds alone") << "求电流" << QStringList{"0.1mm", "1oz", "0.01", ""}
-                                       << "熔断电流" << QStringList{"11.21 A", "10.11 A"};
+                                       << "熔断电流" << QStringList{"11.21 A *", "10.11 A *"};
         QTest::newRow("Chinese milliseconds")
             << "求电流" << QStringList{"０．１ｍｍ", "35um", "10 毫秒", ""} << "熔断电流"
-            << QStringList{"11.21 A", "10.11 A"};
-        QTest::newRow("past the adiabatic limit")
+            << QStringList{"11.21 A *", "10.11 A *"};
+        QTest::newRow("far past the adiabatic limit")
             << "求电流" << QStringList{"0.25mm", "35um", "0.1s", ""} << "熔断电流"
             << QStringList{"8.860 A *", "7.989 A *"};
         QTest::newRow("time for 100 A") << "求时间" << QStringList{"1mm", "35um", "", "100A"}
-                                        << "熔断时间" << QStringList{"12.56 ms", "10.21 ms"};
+                                        << "熔断时间" << QStringList{"12.56 ms *", "10.21 ms *"};
         QTest::newRow("width for 11.21 A")
             << "求线宽" << QStringList{"", "35um", "10ms", "11.206939267679919"} << "线宽"
-            << QStringList{"3.937 mil / 0.1000 mm", "4.366 mil / 0.1109 mm"};
+            << QStringList{"3.937 mil / 0.1000 mm *", "4.366 mil / 0.1109 mm *"};
     }
 
     void solvedCells() {
@@ -134,8 +141,10 @@ private slots:
         QCOMPARE(control(quantity + " 能量平衡")->text(), answers.at(0));
         QCOMPARE(control(quantity + " Onderdonk")->text(), answers.at(1));
         if (answers.at(0).endsWith(QStringLiteral(" *"))) {
-            QVERIFY(
-                control(quantity + " 能量平衡")->toolTip().contains(QStringLiteral("绝热时限")));
+            QVERIFY(control(quantity + " 能量平衡")
+                        ->toolTip()
+                        .contains(QStringLiteral("外层走线的绝热时限 1.783 ms（在此时限上误差约 "
+                                                 "10 %）")));
         }
     }
 
@@ -153,12 +162,15 @@ private slots:
         QCOMPARE(control("线宽")->text(), QString());
         solveFor(QStringLiteral("求电流"));
         QCOMPARE(control("线宽")->text(), QStringLiteral("0.1mm"));
-        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A *"));
     }
 
     void copyGivesTheInputsAndFigures() {
         QApplication::clipboard()->clear();
         QTest::mouseClick(control<QPushButton>("copyResults"), Qt::LeftButton);
+        const QString beyond = QStringLiteral("时间超过外层走线的绝热时限 1.783 ms（在此时限上误差"
+                                              "约 10 %）：热量已明显传入板材，实际熔断电流更大、"
+                                              "熔断时间更长。\n");
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("熔断电流\t求熔断电流\n"
                                 "输入\t数值\t原文\n"
@@ -166,11 +178,56 @@ private slots:
                                 "铜厚 (mil)\t1.37795275590551\t35um\n"
                                 "时间 (s)\t0.01\t10ms\n"
                                 "环境温度 (℃)\t25\t25\n"
+                                "走线层\t外层\n"
                                 "\n"
                                 "模型\t熔断电流 (A)\t熔断时间 (s)\t线宽 (mil)\t线宽 (mm)\n"
                                 "能量平衡\t11.21\t0.01000\t3.937\t0.1000\n"
                                 "Onderdonk\t10.11\t0.01000\t3.937\t0.1000\n"
-                                "绝热时限 (s)\t0.01867\n"));
+                                "绝热时限 (s)\t0.001783\n"
+                                "\n"
+                                "超出绝热范围\t能量平衡：") +
+                     beyond + QStringLiteral("超出绝热范围\tOnderdonk：") + beyond);
+    }
+
+    // 0.075·(ρc_Cu·T)²/(k·ρc)_FR-4 for 35 µm copper, and a quarter of it on an inner layer,
+    // by python3: 1.7828 ms and 0.44571 ms. A pulse of 1 ms lies between them.
+    void theLayerSetsTheLimit_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("current"); // by the energy balance
+        QTest::newRow("outer, 1 ms") << "外层"
+                                     << "1ms"
+                                     << "1.783 ms"
+                                     << "35.44 A";
+        QTest::newRow("inner, 1 ms") << "内层"
+                                     << "1ms"
+                                     << "445.7 µs"
+                                     << "35.44 A *";
+        QTest::newRow("inner, 0.4 ms") << "内层"
+                                       << "0.4ms"
+                                       << "445.7 µs"
+                                       << "56.03 A";
+    }
+
+    void theLayerSetsTheLimit() {
+        QFETCH(QString, layer);
+        QFETCH(QString, time);
+        QFETCH(QString, limit);
+        QFETCH(QString, current);
+        type(QStringLiteral("时间"), time);
+        ClickOption(control<QRadioButton>(layer));
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(control("绝热时限")->text(), limit);
+        QVERIFY(
+            control("绝热时限")->toolTip().startsWith(layer + QStringLiteral("走线的绝热时限")));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), current);
+        QApplication::clipboard()->clear();
+        window_->copyResults();
+        QVERIFY(QApplication::clipboard()->text().contains("\n走线层\t" + layer + "\n"));
+        open();
+        QVERIFY(control<QRadioButton>(layer)->isChecked());
+        QCOMPARE(control("绝热时限")->text(), limit);
     }
 
     void anEditMakesEveryFigureStale_data() {
@@ -189,7 +246,7 @@ private slots:
             QCOMPARE(figure->palette().color(QPalette::Active, QPalette::Text),
                      figure->palette().color(QPalette::Disabled, QPalette::Text));
         }
-        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A *"));
         QTest::keyClick(control(field), Qt::Key_Return);
         for (const QLineEdit* figure : figures()) {
             QVERIFY(!figure->toolTip().startsWith(QStringLiteral("输入已更改")));
@@ -207,8 +264,13 @@ private slots:
                                     << "0"
                                     << "线宽必须是正数";
         QTest::newRow("at the melting point") << "环境温度"
-                                              << "1083"
-                                              << "熔点 1083 ℃";
+                                              << "1084" << AmbientTooHotText();
+        QTest::newRow("at Onderdonk's melting point") << "环境温度"
+                                                      << "1083"
+                                                      << "Onderdonk 公式沿用其出处的铜熔点 1083 ℃";
+        QTest::newRow("between the melting points") << "环境温度"
+                                                    << "1083.5"
+                                                    << "Onderdonk 公式沿用其出处的铜熔点 1083 ℃";
         QTest::newRow("beyond the doubles") << "线宽"
                                             << "1e300"
                                             << "超出了可计算的数值范围";
@@ -244,7 +306,7 @@ private slots:
         open();
         QVERIFY(control<QRadioButton>("求时间")->isChecked());
         QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
-        QCOMPARE(control("熔断时间 能量平衡")->text(), QStringLiteral("12.56 ms"));
+        QCOMPARE(control("熔断时间 能量平衡")->text(), QStringLiteral("12.56 ms *"));
 
         QSettings().setValue(QStringLiteral("fusing/solveFor"), 7);
         type(QStringLiteral("铜厚"), QStringLiteral("1kg"));
@@ -266,7 +328,7 @@ private slots:
         QVERIFY(control<QRadioButton>("求电流")->isChecked());
         QCOMPARE(control("线宽")->text(), QStringLiteral("0.1mm"));
         QCOMPARE(control("时间")->text(), QStringLiteral("10ms"));
-        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A"));
+        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A *"));
     }
 
     void escapeCloses() {

@@ -144,7 +144,8 @@ QStringList ViaAndFusingFailureTexts() {
     for (const FusingUnknown unknown : kFusingUnknowns) {
         for (const FusingProblem problem :
              {FusingProblem::Unreadable, FusingProblem::NotPositive, FusingProblem::TooSmall,
-              FusingProblem::TooCold, FusingProblem::TooHot, FusingProblem::OutOfReach}) {
+              FusingProblem::TooCold, FusingProblem::TooHot, FusingProblem::BeyondOnderdonk,
+              FusingProblem::OutOfReach}) {
             for (const FusingField field : kFusingFields) {
                 for (const ConversionProblem conversion : conversions) {
                     for (const FusingModel model : kFusingModels) {
