@@ -5,7 +5,9 @@
 #include "SizeText.h"
 #include "TextScan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -16,8 +18,9 @@ using Quantity = std::variant<double, ConversionError>;
 
 const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetre)) / 1000;
 
-// A ratio this close above a whole number is that number, rounded off in the division.
-constexpr double kCountTolerance = 1e-12;
+// A ratio this many units in the last place above a whole number is that number: the
+// division rounds once and its operands a few times more (2.1 / 0.7 is 3 and one unit).
+constexpr int kCountUlps = 4;
 
 // Counts beyond this are no longer whole numbers in a double.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
@@ -136,8 +139,16 @@ double BarrelAreaSquareMils(double holeMils, double platingMils) {
 }
 
 double ViasNeeded(double current, double perVia) {
-    const double vias = std::ceil(current / perVia * (1 - kCountTolerance));
-    return vias < 1 ? 1 : vias;
+    const double ratio = current / perVia;
+    const double whole = std::floor(ratio);
+    if (ratio == whole) {
+        return std::max(whole, 1.0);
+    }
+    double roundedAbove = whole;
+    for (int ulp = 0; ulp < kCountUlps; ++ulp) {
+        roundedAbove = std::nextafter(roundedAbove, std::numeric_limits<double>::infinity());
+    }
+    return whole >= 1 && ratio <= roundedAbove ? whole : whole + 1;
 }
 
 std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {

@@ -97,8 +97,9 @@ struct ViaResult {
 // The plated ring between the hole's radius and that radius plus the plating: π·(d + t)·t.
 double BarrelAreaSquareMils(double holeMils, double platingMils);
 
-// ⌈current / perVia⌉, taken from a ratio a rounding error above a whole number as that
-// number: 5 A over 2.5 A per via is 2 vias, never 3.
+// ⌈current / perVia⌉, taken from a ratio at most 4 units in the last place above a whole
+// number as that number, the rounding of the division and of its operands: 5 A over 2.5 A
+// per via is 2 vias, never 3. A whole-number ratio is its own count however large.
 double ViasNeeded(double current, double perVia);
 
 // What a via of the inputs carries by each coefficient, and the vias the current needs. Fails

@@ -98,15 +98,21 @@ void PrintTo(const CountCase& c, std::ostream* os) {
 class ViaCount : public testing::TestWithParam<CountCase> {};
 
 // 2.1/0.7 and 1.05/0.35 divide to 3.0000000000000004 in doubles: a plain ceiling says 4.
+// Up to 4 units in the last place above a whole number is that number, 5 units above is not;
+// a whole number is its own count up to 2^53, and a fraction well above one still counts.
 TEST_P(ViaCount, IsTheSmallestThatCarriesTheCurrent) {
     EXPECT_EQ(ViasNeeded(GetParam().current, GetParam().perVia), GetParam().vias);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ViaCount,
-                         testing::Values(CountCase{5, 2.5, 2}, CountCase{2.1, 0.7, 3},
-                                         CountCase{1.05, 0.35, 3}, CountCase{0.3, 0.1, 3},
-                                         CountCase{5, 2.4999, 3}, CountCase{5, 2.5000001, 2},
-                                         CountCase{1, 5, 1}, CountCase{1e-300, 1e300, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViaCount,
+    testing::Values(CountCase{5, 2.5, 2}, CountCase{2.1, 0.7, 3}, CountCase{1.05, 0.35, 3},
+                    CountCase{0.3, 0.1, 3}, CountCase{5, 2.4999, 3}, CountCase{5, 2.5000001, 2},
+                    CountCase{1, 5, 1}, CountCase{1e-300, 1e300, 1},
+                    CountCase{0x1.8000000000004p+1, 1, 3}, CountCase{0x1.8000000000005p+1, 1, 4},
+                    CountCase{1e12 + 0x1p-12, 1, 1e12}, CountCase{1e13 + 1, 1, 1e13 + 1},
+                    CountCase{1e13 + 0.5, 1, 1e13 + 1}, CountCase{1e15 + 1, 1, 1e15 + 1},
+                    CountCase{0x1p53, 1, 0x1p53}, CountCase{3e15, 3, 1e15}));
 
 TEST(ViaLimits, PlatingHoleAndRiseOutsideTheRating) {
     const auto exceeded = [](const ViaTexts& texts) { return Computed(texts).exceeded; };
