@@ -109,6 +109,9 @@ std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view t
         if (!(value > ResistanceVanishesAt())) {
             return ViaFailure{ViaProblem::TooCold, field};
         }
+        if (!(value < kCopperMeltingPoint)) {
+            return ViaFailure{ViaProblem::TooHot, field};
+        }
         return value;
     }
     if (!(value > 0)) {

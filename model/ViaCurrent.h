@@ -43,6 +43,7 @@ enum class ViaProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles
     TooCold,     // an ambient at or below ResistanceVanishesAt()
+    TooHot,      // an ambient at or above kCopperMeltingPoint
     OutOfReach,  // a figure, or the number of vias, lies beyond the numbers held
 };
 

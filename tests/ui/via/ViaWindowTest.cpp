@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("kelvin ambient") << "环境温度"
                                         << "298K"
                                         << "环境温度的单位“K”无法识别";
+        QTest::newRow("ambient at copper's melting point") << "环境温度"
+                                                           << "1084"
+                                                           << "环境温度必须低于铜的熔点 1084 ℃。";
         QTest::newRow("too many vias") << "电流"
                                        << "1e300"
                                        << "超出了可计算的数值范围";
