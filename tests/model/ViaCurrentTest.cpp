@@ -54,11 +54,8 @@ TEST_P(ViaReference, MatchesTheWorkedFigures) {
     near(result.resistance, c.resistance);
     near(result.thermalResistance, c.thermalResistance);
     EXPECT_DOUBLE_EQ(result.temperature, 35);
-    // Each via carries its share of the current; the drop and losses follow from R.
     for (const ViaRow& row : result.rows) {
         near(row.sharedCurrent, 5 / row.vias);
-        near(row.dropPerVia, row.sharedCurrent * c.resistance);
-        near(row.totalLoss, 25 * c.resistance / row.vias);
     }
     EXPECT_TRUE(result.exceeded.empty());
 }
@@ -84,6 +81,96 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViaReference,
                                                  6,
                                                  1.14441791266881772e-3,
                                                  156.315616464704426}));
+
+// A via carrying its share warms by ΔT = (I / (k·A^0.725))^(1/0.44) and its drop and loss
+// are taken at ambient plus that, not at the rated rise. Worked apart with mpmath at 30 digits
+// from the same A, k and R as above.
+struct ShareCase {
+    const char* name;
+    ViaTexts texts;
+    Layer rating;
+    double vias;
+    double sharedRise;       // ℃
+    double sharedResistance; // Ω
+    double drop;             // V
+    double loss;             // W
+    double totalLoss;        // W
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ViaShare : public testing::TestWithParam<ShareCase> {};
+
+TEST_P(ViaShare, DropAndLossAreAtTheSharesTemperature) {
+    const ShareCase& c = GetParam();
+    const ViaResult result = Computed(c.texts);
+    const ViaRow& row = result.rows.at(c.rating == Layer::Outer ? 0 : 1);
+    ASSERT_EQ(row.rating, c.rating);
+    EXPECT_EQ(row.vias, c.vias);
+    const auto near = [](double actual, double expected) {
+        EXPECT_NEAR(actual, expected, expected * 1e-9);
+    };
+    near(row.sharedRise, c.sharedRise);
+    near(row.sharedTemperature, result.inputs.ambient + c.sharedRise);
+    near(row.sharedResistance, c.sharedResistance);
+    near(row.dropPerVia, c.drop);
+    near(row.lossPerVia, c.loss);
+    near(row.totalLoss, c.totalLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViaShare,
+    testing::Values(
+        // 2.5 A of 2.999 A and 1.25 A of 1.500 A: the same fraction, the same rise, 6.611 ℃
+        // rather than 10 ℃.
+        ShareCase{"outer_5A_hole0_4mm",
+                  {"0.4mm", "35um", "1.6mm", "10", "25", "5A"},
+                  Layer::Outer,
+                  2,
+                  6.61108338100219273,
+                  6.03050861900313535e-4,
+                  1.50762715475078384e-3,
+                  3.7690678868769596e-3,
+                  7.53813577375391919e-3},
+        ShareCase{"inner_5A_hole0_4mm",
+                  {"0.4mm", "35um", "1.6mm", "10", "25", "5A"},
+                  Layer::Inner,
+                  4,
+                  6.61108338100219273,
+                  6.03050861900313535e-4,
+                  7.53813577375391919e-4,
+                  9.42266971719239899e-4,
+                  3.7690678868769596e-3},
+        // 1 A of 1.902 A and 0.6667 A of 0.9512 A: unequal fractions, unequal rises.
+        ShareCase{"outer_2A_hole0_3mm",
+                  {"0.3mm", "25um", "1.6mm", "10", "25", "2"},
+                  Layer::Outer,
+                  2,
+                  2.3187539213576416,
+                  1.11179419717348676e-3,
+                  1.11179419717348676e-3,
+                  1.11179419717348676e-3,
+                  2.22358839434697353e-3},
+        ShareCase{"inner_2A_hole0_3mm",
+                  {"0.3mm", "25um", "1.6mm", "10", "25", "2"},
+                  Layer::Inner,
+                  3,
+                  4.45868032262653273,
+                  1.12088287228963182e-3,
+                  7.47255248193087878e-4,
+                  4.98170165462058585e-4,
+                  1.49451049638617576e-3},
+        ShareCase{"outer_3A_rise100_ambient85",
+                  {"0.3mm", "25um", "1.6mm", "100", "85", "3"},
+                  Layer::Outer,
+                  1,
+                  28.1592542723393664,
+                  1.47637515614235351e-3,
+                  4.42912546842706052e-3,
+                  1.32873764052811816e-2,
+                  1.32873764052811816e-2}));
 
 struct CountCase {
     double current;
@@ -125,6 +212,41 @@ TEST(ViaLimits, PlatingHoleAndRiseOutsideTheRating) {
     EXPECT_EQ(exceeded({"0.3mm", "25um", "1.6mm", "100", "25", "1"}), std::vector<ViaLimit>{});
     EXPECT_EQ(exceeded({"0.3mm", "25um", "1.6mm", "101", "25", "1"}),
               std::vector<ViaLimit>{RiseAbove});
+}
+
+struct HeatCase {
+    double temperature;
+    ConductorHeat heat;
+};
+
+void PrintTo(const HeatCase& c, std::ostream* os) {
+    *os << c.temperature << " ℃";
+}
+
+class ViaHeat : public testing::TestWithParam<HeatCase> {};
+
+// 130 ℃ is still within the board's limit; copper's melting point is already melting.
+TEST_P(ViaHeat, FlagsBeyondTheBoardAndAtTheMeltingPoint) {
+    EXPECT_EQ(HeatAt(GetParam().temperature), GetParam().heat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViaHeat,
+                         testing::Values(HeatCase{130, ConductorHeat::WithinBoardLimit},
+                                         HeatCase{130.001, ConductorHeat::AboveBoardLimit},
+                                         HeatCase{1083.999, ConductorHeat::AboveBoardLimit},
+                                         HeatCase{1084, ConductorHeat::Melting}));
+
+// 43.55 A per via by the outer coefficient, 21.78 A by the inner one, both beyond the chart;
+// a 4 mm hole, 32.65 A and 16.33 A, within it.
+TEST(ViaLimits, RatingsBeyondTheChartsCurrent) {
+    const ViaResult result = Computed({"6mm", "100um", "1.6mm", "10", "25", "8"});
+    EXPECT_TRUE(result.exceeded.empty());
+    for (const ViaRow& row : result.rows) {
+        EXPECT_EQ(row.exceeded, std::vector<ViaLimit>{ViaLimit::CurrentAbove});
+    }
+    for (const ViaRow& row : Computed({"4mm", "100um", "1.6mm", "10", "25", "8"}).rows) {
+        EXPECT_TRUE(row.exceeded.empty()) << row.currentPerVia;
+    }
 }
 
 struct ViaFailureCase {
