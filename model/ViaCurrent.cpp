@@ -5,7 +5,9 @@
 #include "SizeText.h"
 #include "TextScan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -16,8 +18,9 @@ using Quantity = std::variant<double, ConversionError>;
 
 const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetre)) / 1000;
 
-// A ratio this close above a whole number is that number, rounded off in the division.
-constexpr double kCountTolerance = 1e-12;
+// A ratio this many units in the last place above a whole number is that number: the
+// division rounds once and its operands a few times more (2.1 / 0.7 is 3 and one unit).
+constexpr int kCountUlps = 4;
 
 // Counts beyond this are no longer whole numbers in a double.
 constexpr double kLargestCount = 9007199254740992.0; // 2^53
@@ -67,14 +70,21 @@ std::vector<ViaLimit> LimitsOf(const ViaInputs& inputs) {
     return exceeded;
 }
 
-std::optional<ViaRow> RowOf(Layer rating, const ViaInputs& inputs, double areaSquareMils,
-                            double resistance) {
+// ρ20·(1 + α·(T − 20))·L/A, the resistance of one barrel at `temperature`.
+double ResistanceAt(double temperature, double lengthMetres, double areaSquareMetres) {
+    const double warming = 1 + kCopperTemperatureCoefficient * (temperature - 20);
+    return kCopperResistivityAt20 * warming * lengthMetres / areaSquareMetres;
+}
+
+std::optional<ViaRow> RowOf(Layer rating, const ViaResult& result, double lengthMetres,
+                            double areaSquareMetres) {
+    const ViaInputs& inputs = result.inputs;
     ViaRow row;
     row.rating = rating;
     // IPC-2221's conductor chart fit, I = k·ΔT^0.44·A^0.725 with A in mil², with the
     // coefficient k of the layer choice.
-    row.currentPerVia =
-        CoefficientOf(rating) * std::pow(inputs.rise, 0.44) * std::pow(areaSquareMils, 0.725);
+    const double perDegree = CoefficientOf(rating) * std::pow(result.areaSquareMils, 0.725);
+    row.currentPerVia = perDegree * std::pow(inputs.rise, 0.44);
     if (!std::isfinite(row.currentPerVia) || !(row.currentPerVia > 0)) {
         return std::nullopt;
     }
@@ -83,13 +93,24 @@ std::optional<ViaRow> RowOf(Layer rating, const ViaInputs& inputs, double areaSq
         return std::nullopt;
     }
     row.sharedCurrent = inputs.current / row.vias;
-    row.dropPerVia = row.sharedCurrent * resistance;
+    // The same fit solved for the rise of the share: ΔT = (I / (k·A^0.725))^(1/0.44).
+    row.sharedRise = std::pow(row.sharedCurrent / perDegree, 1 / 0.44);
+    row.sharedTemperature = inputs.ambient + row.sharedRise;
+    row.sharedHeat = HeatAt(row.sharedTemperature);
+    row.sharedResistance = ResistanceAt(row.sharedTemperature, lengthMetres, areaSquareMetres);
+    row.dropPerVia = row.sharedCurrent * row.sharedResistance;
     row.lossPerVia = row.sharedCurrent * row.dropPerVia;
     row.totalLoss = row.lossPerVia * row.vias;
-    for (const double figure : {row.sharedCurrent, row.dropPerVia, row.lossPerVia, row.totalLoss}) {
+    for (const double figure :
+         {row.sharedCurrent, row.sharedRise, row.sharedTemperature, row.sharedResistance,
+          row.dropPerVia, row.lossPerVia, row.totalLoss}) {
         if (!std::isfinite(figure)) {
             return std::nullopt;
         }
+    }
+    row.exceeded = result.exceeded;
+    if (row.currentPerVia > ViaChartMaxCurrent(rating)) {
+        row.exceeded.push_back(ViaLimit::CurrentAbove);
     }
     return row;
 }
@@ -105,6 +126,9 @@ std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view t
     if (field == ViaField::Ambient) {
         if (!(value > ResistanceVanishesAt())) {
             return ViaFailure{ViaProblem::TooCold, field};
+        }
+        if (!(value < kCopperMeltingPoint)) {
+            return ViaFailure{ViaProblem::TooHot, field};
         }
         return value;
     }
@@ -135,9 +159,33 @@ double BarrelAreaSquareMils(double holeMils, double platingMils) {
     return std::numbers::pi * (holeMils + platingMils) * platingMils;
 }
 
+ConductorHeat HeatAt(double temperature) {
+    if (temperature >= kCopperMeltingPoint) {
+        return ConductorHeat::Melting;
+    }
+    return temperature > kBoardTemperatureLimit ? ConductorHeat::AboveBoardLimit
+                                                : ConductorHeat::WithinBoardLimit;
+}
+
+const ViaRow& RecommendedRow(const ViaResult& result) {
+    return *std::ranges::find(result.rows, kRecommendedViaRating, &ViaRow::rating);
+}
+
+double ViaChartMaxCurrent(Layer rating) {
+    return FittedRangeOf(TraceModel::Ipc2221, rating).maxCurrent;
+}
+
 double ViasNeeded(double current, double perVia) {
-    const double vias = std::ceil(current / perVia * (1 - kCountTolerance));
-    return vias < 1 ? 1 : vias;
+    const double ratio = current / perVia;
+    const double whole = std::floor(ratio);
+    if (ratio == whole) {
+        return std::max(whole, 1.0);
+    }
+    double roundedAbove = whole;
+    for (int ulp = 0; ulp < kCountUlps; ++ulp) {
+        roundedAbove = std::nextafter(roundedAbove, std::numeric_limits<double>::infinity());
+    }
+    return whole >= 1 && ratio <= roundedAbove ? whole : whole + 1;
 }
 
 std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
@@ -148,9 +196,9 @@ std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
     const double areaSquareMetres = result.areaSquareMils * kMetresPerMil * kMetresPerMil;
     result.areaSquareMillimetres = areaSquareMetres * 1e6;
     result.temperature = inputs.ambient + inputs.rise;
+    result.heat = HeatAt(result.temperature);
     const double lengthMetres = inputs.lengthMils * kMetresPerMil;
-    const double warming = 1 + kCopperTemperatureCoefficient * (result.temperature - 20);
-    result.resistance = kCopperResistivityAt20 * warming * lengthMetres / areaSquareMetres;
+    result.resistance = ResistanceAt(result.temperature, lengthMetres, areaSquareMetres);
     result.thermalResistance = lengthMetres / (kCopperThermalConductivity * areaSquareMetres);
     if (!std::isfinite(result.temperature)) {
         return outOfReach;
@@ -163,14 +211,14 @@ std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
             return outOfReach;
         }
     }
+    result.exceeded = LimitsOf(inputs);
     for (std::size_t i = 0; i < kViaRatings.size(); ++i) {
-        const auto row = RowOf(kViaRatings.at(i), inputs, result.areaSquareMils, result.resistance);
+        const auto row = RowOf(kViaRatings.at(i), result, lengthMetres, areaSquareMetres);
         if (!row) {
             return outOfReach;
         }
         result.rows.at(i) = *row;
     }
-    result.exceeded = LimitsOf(inputs);
     return result;
 }
 

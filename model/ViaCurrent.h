@@ -43,6 +43,7 @@ enum class ViaProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles
     TooCold,     // an ambient at or below ResistanceVanishesAt()
+    TooHot,      // an ambient at or above kCopperMeltingPoint
     OutOfReach,  // a figure, or the number of vias, lies beyond the numbers held
 };
 
@@ -70,35 +71,70 @@ inline constexpr double kViaMaxPlatingMils = 100 / 25.4; // 100 µm
 inline constexpr double kViaMinRise = 10;                // ℃
 inline constexpr double kViaMaxRise = 100;               // ℃
 
-enum class ViaLimit { PlatingBelow, PlatingAbove, HoleBelowPlating, RiseBelow, RiseAbove };
+// CurrentAbove: one via's rating beyond the chart's current, 35 A by the outer coefficient and
+// 17.5 A by the inner one (the same chart read at half the current).
+enum class ViaLimit {
+    PlatingBelow,
+    PlatingAbove,
+    HoleBelowPlating,
+    RiseBelow,
+    RiseAbove,
+    CurrentAbove
+};
 
-// The vias one coefficient asks for, and what each of them does carrying its share.
+// How hot a conductor runs: above kBoardTemperatureLimit the board, not the copper, gives out
+// first; at kCopperMeltingPoint the copper itself melts.
+enum class ConductorHeat { WithinBoardLimit, AboveBoardLimit, Melting };
+
+ConductorHeat HeatAt(double temperature);
+
+// The vias one coefficient asks for, and what each of them does carrying its share. A via
+// carrying less than its rating warms less than the rise: by the same coefficient, its share
+// raises it by ΔT = (I / (k·A^0.725))^(1/0.44), and its drop and loss are taken at that.
 struct ViaRow {
     Layer rating = Layer::Outer;
-    double currentPerVia = 0; // A: the most one via carries at the rise
-    double vias = 0;          // a whole number, at least 1
-    double sharedCurrent = 0; // A through each via: the current over the vias
-    double dropPerVia = 0;    // V across each via
-    double lossPerVia = 0;    // W in each via
-    double totalLoss = 0;     // W in all the vias
+    double currentPerVia = 0;     // A: the most one via carries at the rise
+    double vias = 0;              // a whole number, at least 1
+    double sharedCurrent = 0;     // A through each via: the current over the vias
+    double sharedRise = 0;        // ℃: what the share alone raises a via by
+    double sharedTemperature = 0; // ℃: ambient plus sharedRise
+    ConductorHeat sharedHeat = ConductorHeat::WithinBoardLimit;
+    double sharedResistance = 0; // Ω per via at sharedTemperature
+    double dropPerVia = 0;       // V across each via
+    double lossPerVia = 0;       // W in each via
+    double totalLoss = 0;        // W in all the vias
+    // The limits of the rating this row lies beyond: the inputs' and its own current's.
+    std::vector<ViaLimit> exceeded;
 };
 
 struct ViaResult {
     ViaInputs inputs;
     double areaSquareMils = 0;
     double areaSquareMillimetres = 0;
-    double temperature = 0;       // ℃: ambient plus rise
+    double temperature = 0; // ℃: ambient plus rise
+    ConductorHeat heat = ConductorHeat::WithinBoardLimit;
     double resistance = 0;        // Ω per via at `temperature`
     double thermalResistance = 0; // K/W along one barrel
     std::array<ViaRow, kViaRatings.size()> rows;
-    std::vector<ViaLimit> exceeded;
+    std::vector<ViaLimit> exceeded; // the limits the inputs lie beyond, for both rows
 };
+
+// The count to design with is the inner coefficient's, the conservative one: a via's
+// temperature is set mostly by the traces it joins, not by its own barrel, so the rating of
+// a barrel on its own is not to be leaned on.
+inline constexpr Layer kRecommendedViaRating = Layer::Inner;
+
+const ViaRow& RecommendedRow(const ViaResult& result);
+
+// The most one via may carry by `rating` inside IPC-2221's chart, in A.
+double ViaChartMaxCurrent(Layer rating);
 
 // The plated ring between the hole's radius and that radius plus the plating: π·(d + t)·t.
 double BarrelAreaSquareMils(double holeMils, double platingMils);
 
-// ⌈current / perVia⌉, taken from a ratio a rounding error above a whole number as that
-// number: 5 A over 2.5 A per via is 2 vias, never 3.
+// ⌈current / perVia⌉, taken from a ratio at most 4 units in the last place above a whole
+// number as that number, the rounding of the division and of its operands: 5 A over 2.5 A
+// per via is 2 vias, never 3. A whole-number ratio is its own count however large.
 double ViasNeeded(double current, double perVia);
 
 // What a via of the inputs carries by each coefficient, and the vias the current needs. Fails

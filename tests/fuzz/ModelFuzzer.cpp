@@ -350,8 +350,10 @@ void CheckVias(std::string_view text) {
                 "the vias are a whole number, at least one");
         Require(row.vias * row.currentPerVia >= result.inputs.current * (1 - 1e-9),
                 "the vias together carry the current");
-        for (const double figure :
-             {row.sharedCurrent, row.dropPerVia, row.lossPerVia, row.totalLoss}) {
+        Require(row.sharedRise <= result.inputs.rise * (1 + 1e-9),
+                "a via carrying its share warms no more than the rise");
+        for (const double figure : {row.sharedCurrent, row.sharedRise, row.sharedResistance,
+                                    row.dropPerVia, row.lossPerVia, row.totalLoss}) {
             Require(std::isfinite(figure) && figure >= 0, "a via's share and losses are finite");
             CheckFormatted(figure);
         }

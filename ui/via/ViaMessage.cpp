@@ -62,6 +62,9 @@ Message ViaFailureMessage(const ViaFailure& failure) {
         text = QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")
                    .arg(ResistanceVanishesAt(), 0, 'f', 2);
         break;
+    case ViaProblem::TooHot:
+        text = AmbientTooHotText();
+        break;
     case ViaProblem::OutOfReach:
         text = QStringLiteral("求出的孔壁截面积、电阻、每孔电流或所需孔数超出了可计算的数值范围，"
                               "请检查输入。");

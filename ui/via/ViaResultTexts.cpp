@@ -1,5 +1,6 @@
 #include "ViaResultTexts.h"
 
+#include "ConductorFigures.h"
 #include "FigureText.h"
 #include "TableText.h"
 #include "ViaMessage.h"
@@ -9,7 +10,7 @@
 namespace tracecurrent {
 namespace {
 
-QString LimitText(ViaLimit limit) {
+QString LimitText(ViaLimit limit, Layer rating) {
     switch (limit) {
     case ViaLimit::PlatingBelow:
         return QStringLiteral("孔铜厚度小于 10 µm");
@@ -20,9 +21,20 @@ QString LimitText(ViaLimit limit) {
     case ViaLimit::RiseBelow:
         return QStringLiteral("温升低于 %1 ℃").arg(kViaMinRise);
     case ViaLimit::RiseAbove:
+        return QStringLiteral("温升超过 %1 ℃").arg(kViaMaxRise);
+    case ViaLimit::CurrentAbove:
         break;
     }
-    return QStringLiteral("温升超过 %1 ℃").arg(kViaMaxRise);
+    return QStringLiteral("每孔电流超过 %1 A").arg(ViaChartMaxCurrent(rating));
+}
+
+QString Count(double vias) {
+    return QString::number(vias, 'f', 0);
+}
+
+// A temperature in a copied cell: a plain number, or "熔化" as the window shows it.
+QString TemperatureCell(double temperature, ConductorHeat heat) {
+    return heat == ConductorHeat::Melting ? QStringLiteral("熔化") : Significant(temperature);
 }
 
 QString InputHeading(ViaField field) {
@@ -47,12 +59,69 @@ QString RatingName(Layer rating) {
                                   : QStringLiteral("IPC-2221 内层系数");
 }
 
-QString ViaExceededText(const ViaResult& result) {
+QString RatingExplained(Layer rating) {
+    if (rating == Layer::Outer) {
+        return QStringLiteral("外层系数 k = %1：IPC-2221 图表中外层走线的读数。用于过孔，"
+                              "所需孔数较少，是较不保守的估计。")
+            .arg(CoefficientOf(rating));
+    }
+    return QStringLiteral("内层系数 k = %1：IPC-2221 对内层走线的估算，为外层电流的一半。"
+                          "用于过孔，所需孔数较多，是较保守的估计，推荐按此设计。")
+        .arg(CoefficientOf(rating));
+}
+
+QString CoefficientsExplained() {
+    return RatingExplained(Layer::Outer) + QLatin1Char('\n') + RatingExplained(Layer::Inner) +
+           QStringLiteral("\nIPC-2221 的图表量的是走线，不是孔壁。过孔的热量主要经它连接的走线"
+                          "和铜面散出，它的温度主要取决于这些走线，所以按孔壁本身算出的电流只是"
+                          "估计，推荐取保守的内层系数的孔数。");
+}
+
+QString RowExceededText(const ViaRow& row) {
     QStringList limits;
-    for (const ViaLimit limit : result.exceeded) {
-        limits << LimitText(limit);
+    for (const ViaLimit limit : row.exceeded) {
+        limits << LimitText(limit, row.rating);
     }
     return limits.join(QStringLiteral("；"));
+}
+
+QString HeatText(ConductorHeat heat) {
+    switch (heat) {
+    case ConductorHeat::WithinBoardLimit:
+        return {};
+    case ConductorHeat::AboveBoardLimit:
+        return QStringLiteral("导体温度超过 %1 ℃，这是常见 FR-4 板材的最高工作温度：铜尚能承受，"
+                              "板材可能无法长期承受。")
+            .arg(kBoardTemperatureLimit);
+    case ConductorHeat::Melting:
+        break;
+    }
+    return QStringLiteral("导体温度达到铜的熔点 %1 ℃：铜会熔断，见“熔断电流”窗口（F7）。")
+        .arg(kCopperMeltingPoint);
+}
+
+QString TemperatureText(double temperature, ConductorHeat heat) {
+    return heat == ConductorHeat::Melting ? QStringLiteral("熔化")
+                                          : Significant(temperature) + QStringLiteral(" ℃");
+}
+
+QStringList ViaRecommendation(const ViaResult& result) {
+    const ViaRow& chosen = RecommendedRow(result);
+    const ViaRow& other = &chosen == &result.rows[0] ? result.rows[1] : result.rows[0];
+    QStringList sentences{
+        QStringLiteral("推荐 %1 个过孔，即 %2的孔数（每孔 %3 A）。")
+            .arg(Count(chosen.vias), RatingName(chosen.rating), Significant(chosen.currentPerVia)),
+        QStringLiteral("过孔的温度主要取决于它连接的走线，所以取两种系数中保守的一种；"
+                       "%1的 %2 个只作对照。")
+            .arg(RatingName(other.rating), Count(other.vias))};
+    if (!chosen.exceeded.empty()) {
+        sentences << QStringLiteral("此孔数超出 IPC-2221 的适用范围（%1），仅供参考。")
+                         .arg(RowExceededText(chosen));
+    }
+    if (result.heat != ConductorHeat::WithinBoardLimit) {
+        sentences << QStringLiteral("按此温升，") + HeatText(result.heat);
+    }
+    return sentences;
 }
 
 QString ViaResultTable(const ViaResult& result, const std::array<QString, 6>& typed) {
@@ -64,32 +133,48 @@ QString ViaResultTable(const ViaResult& result, const std::array<QString, 6>& ty
         lines << InputTableRow(InputHeading(kViaFields.at(i)), read[i], typed.at(i));
     }
     lines << QString() << QStringLiteral("每孔参数");
-    const std::pair<QString, double> perVia[] = {
-        {QStringLiteral("孔壁截面积 (mm²)"), result.areaSquareMillimetres},
-        {QStringLiteral("孔壁截面积 (mil²)"), result.areaSquareMils},
-        {QStringLiteral("导体温度 (℃)"), result.temperature},
-        {QStringLiteral("电阻 (mΩ)"), result.resistance * 1e3},
-        {QStringLiteral("热阻 (℃/W)"), result.thermalResistance},
+    const std::pair<QString, QString> perVia[] = {
+        {QStringLiteral("孔壁截面积 (mm²)"), Significant(result.areaSquareMillimetres)},
+        {QStringLiteral("孔壁截面积 (mil²)"), Significant(result.areaSquareMils)},
+        {QStringLiteral("导体温度 (℃)"), TemperatureCell(result.temperature, result.heat)},
+        {QStringLiteral("电阻 (mΩ)"), Significant(result.resistance * 1e3)},
+        {QStringLiteral("热阻 (℃/W)"), Significant(result.thermalResistance)},
     };
-    for (const auto& [heading, value] : perVia) {
-        lines << heading + QLatin1Char('\t') + Significant(value);
+    for (const auto& [heading, cell] : perVia) {
+        lines << heading + QLatin1Char('\t') + cell;
     }
     lines << QString()
-          << QStringLiteral("系数\t每孔电流 (A)\t所需孔数\t每孔分流 (A)\t每孔压降 (mV)\t"
-                            "每孔功耗 (mW)\t总功耗 (mW)");
+          << QStringLiteral("系数\t每孔电流 (A)\t所需孔数\t每孔分流 (A)\t分流温升 (℃)\t"
+                            "每孔压降 (mV)\t每孔功耗 (mW)\t总功耗 (mW)");
+    QStringList notes;
+    const auto note = [&notes](ConductorHeat heat, const QString& where) {
+        if (heat != ConductorHeat::WithinBoardLimit) {
+            const QString heading = heat == ConductorHeat::Melting ? QStringLiteral("铜熔化")
+                                                                   : QStringLiteral("导体温度过高");
+            notes << heading + QLatin1Char('\t') + where + QStringLiteral("：") + HeatText(heat);
+        }
+    };
+    note(result.heat, QStringLiteral("每孔参数"));
     for (const ViaRow& row : result.rows) {
         lines << QStringList{RatingName(row.rating),
                              Significant(row.currentPerVia),
-                             QString::number(row.vias, 'f', 0),
+                             Count(row.vias),
                              Significant(row.sharedCurrent),
+                             TemperatureCell(row.sharedRise, row.sharedHeat),
                              Significant(row.dropPerVia * 1e3),
                              Significant(row.lossPerVia * 1e3),
                              Significant(row.totalLoss * 1e3)}
                      .join(QLatin1Char('\t'));
+        if (!row.exceeded.empty()) {
+            notes << QStringLiteral("超出 IPC-2221 范围\t%1：%2")
+                         .arg(RatingName(row.rating), RowExceededText(row));
+        }
+        note(row.sharedHeat, RatingName(row.rating) + QStringLiteral(" 分流温升"));
     }
-    if (!result.exceeded.empty()) {
-        lines << QString() << QStringLiteral("超出 IPC-2221 范围\t") + ViaExceededText(result);
+    if (!notes.isEmpty()) {
+        lines << QString() << notes;
     }
+    lines << QString() << QStringLiteral("推荐\t") + ViaRecommendation(result).join(QString());
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -5,6 +5,7 @@
 #include "FigureText.h"
 #include "InputField.h"
 #include "RememberedInputs.h"
+#include "ResultField.h"
 #include "ViaMessage.h"
 #include "ViaResultTexts.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tracecurrent {
@@ -46,11 +48,34 @@ InputField InputOf(ViaField field) {
             QStringLiteral("所有过孔共同承载的电流，单位 A；也可带单位，例如 5A、500mA")};
 }
 
-const QString kRowColumns[] = {QStringLiteral("每孔电流"), QStringLiteral("所需孔数"),
-                               QStringLiteral("每孔分流"), QStringLiteral("每孔压降"),
-                               QStringLiteral("每孔功耗"), QStringLiteral("总功耗")};
+const QString kComputeCaption = QStringLiteral("计算");
+const QString kCoefficientsTitle = QStringLiteral("两种系数");
 
 } // namespace
+
+QString ViaWindow::columnName(Column column) {
+    switch (column) {
+    case Column::PerVia:
+        return QStringLiteral("每孔电流");
+    case Column::Vias:
+        return QStringLiteral("所需孔数");
+    case Column::Share:
+        return QStringLiteral("每孔分流");
+    case Column::ShareRise:
+        return QStringLiteral("分流温升");
+    case Column::Drop:
+        return QStringLiteral("每孔压降");
+    case Column::Loss:
+        return QStringLiteral("每孔功耗");
+    case Column::TotalLoss:
+        break;
+    }
+    return QStringLiteral("总功耗");
+}
+
+QLineEdit* ViaWindow::cell(std::size_t row, Column column) const {
+    return rows_.at(row).at(std::size_t(column));
+}
 
 ViaWindow::ViaWindow() {
     setObjectName(QStringLiteral("ViaWindow"));
@@ -60,13 +85,16 @@ ViaWindow::ViaWindow() {
     layout->addWidget(createButtons());
     layout->addWidget(createPerVia());
     layout->addWidget(createRows());
+    layout->addWidget(createRecommendation());
     const QString notes[] = {
         QStringLiteral("孔壁截面积 = π ×（孔径 + 孔铜厚度）× 孔铜厚度；每孔电流按 IPC-2221："
                        "I = k × 温升^0.44 × 截面积(mil²)^0.725。"),
-        QStringLiteral("电阻按导体温度（环境温度 + 温升）计算，热阻按铜的导热系数 401 W/(m·K)；"
-                       "压降和功耗按各孔平分的电流计算。"),
+        QStringLiteral("每个过孔的电阻按导体温度（环境温度 + 温升）计算，热阻按铜的导热系数 "
+                       "401 W/(m·K)。"),
+        QStringLiteral("各行的分流温升是每孔分流按本行系数的温升，温升 = (I / (k × "
+                       "截面积^0.725))^(1/0.44)；压降和功耗按环境温度加分流温升时的电阻计算。"),
         QStringLiteral("过孔的温度主要取决于它连接的走线，这里的额定电流只是估计值。"
-                       "* 超出范围，悬停查看原因。"),
+                       "* 超出范围或温度过高，悬停查看原因；导体温度达到铜的熔点时显示“熔化”。"),
     };
     for (const QString& note : notes) {
         layout->addWidget(new QLabel(note, this));
@@ -77,7 +105,7 @@ ViaWindow::ViaWindow() {
     new CopyKeys(*this, [this] { copyResults(); });
     CentreOnFirstShow(*this);
     for (QLineEdit* input : inputs_) {
-        connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
+        connect(input, &QLineEdit::textChanged, this, &ViaWindow::markStale);
         connect(input, &QLineEdit::returnPressed, this, &ViaWindow::compute);
     }
     inputs_.front()->setFocus();
@@ -111,7 +139,7 @@ QWidget* ViaWindow::createButtons() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    computeButton_ = new QPushButton(QStringLiteral("计算"), row);
+    computeButton_ = new QPushButton(kComputeCaption, row);
     computeButton_->setObjectName(QStringLiteral("compute"));
     computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
     connect(computeButton_, &QPushButton::clicked, this, &ViaWindow::compute);
@@ -132,8 +160,8 @@ QWidget* ViaWindow::createPerVia() {
     const std::pair<QString, QString> figures[] = {
         {QStringLiteral("孔壁截面积 mm²"), QStringLiteral("0.0000 mm²")},
         {QStringLiteral("孔壁截面积 mil²"), QStringLiteral("0000 mil²")},
-        {QStringLiteral("导体温度"), QStringLiteral("000.0 ℃")},
-        {QStringLiteral("电阻"), QStringLiteral("000.0 µΩ")},
+        {QStringLiteral("导体温度"), QStringLiteral("000.0 ℃ *")},
+        {QStringLiteral("电阻"), QStringLiteral("000.0 µΩ *")},
         {QStringLiteral("热阻"), QStringLiteral("0000 ℃/W")},
     };
     for (std::size_t i = 0; i < perVia_.size(); ++i) {
@@ -154,12 +182,28 @@ QWidget* ViaWindow::createRows() {
     auto* frame = new QGroupBox(QStringLiteral("按 IPC-2221 所需过孔"), this);
     frame->setObjectName(QStringLiteral("rows"));
     auto* grid = new QGridLayout(frame);
-    const QString widest[] = {QStringLiteral("000.0 A *"), QStringLiteral("0000 *"),
-                              QStringLiteral("000.0 mA"),  QStringLiteral("000.0 µV"),
-                              QStringLiteral("000.0 µW"),  QStringLiteral("000.0 µW")};
-    for (std::size_t column = 0; column < std::size(kRowColumns); ++column) {
-        auto* heading = new QLabel(kRowColumns[column], frame);
-        heading->setObjectName(kRowColumns[column] + QStringLiteral("Heading"));
+    const auto widest = [](Column column) {
+        switch (column) {
+        case Column::PerVia:
+            return QStringLiteral("000.0 A *");
+        case Column::Vias:
+            return QStringLiteral("0000 *");
+        case Column::Share:
+            return QStringLiteral("000.0 mA");
+        case Column::ShareRise:
+            return QStringLiteral("000.0 ℃ *");
+        case Column::Drop:
+            return QStringLiteral("000.0 µV *");
+        case Column::Loss:
+        case Column::TotalLoss:
+            break;
+        }
+        return QStringLiteral("000.0 µW *");
+    };
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        const QString name = columnName(kColumns.at(column));
+        auto* heading = new QLabel(name, frame);
+        heading->setObjectName(name + QStringLiteral("Heading"));
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, int(column) + 1);
     }
@@ -167,14 +211,37 @@ QWidget* ViaWindow::createRows() {
         const QString rating = RatingName(kViaRatings.at(row));
         auto* caption = new QLabel(rating, frame);
         caption->setObjectName(rating);
+        caption->setToolTip(RatingExplained(kViaRatings.at(row)));
         grid->addWidget(caption, int(row) + 1, 0);
-        for (std::size_t column = 0; column < std::size(kRowColumns); ++column) {
-            QLineEdit* cell = figures_.add(frame, kRowColumns[column] + QLatin1Char(' ') + rating,
-                                           widest[column]);
-            grid->addWidget(cell, int(row) + 1, int(column) + 1);
-            rows_.at(row).at(column) = cell;
+        for (std::size_t column = 0; column < kColumns.size(); ++column) {
+            const Column kind = kColumns.at(column);
+            QLineEdit* figure =
+                figures_.add(frame, columnName(kind) + QLatin1Char(' ') + rating, widest(kind));
+            grid->addWidget(figure, int(row) + 1, int(column) + 1);
+            rows_.at(row).at(column) = figure;
         }
     }
+    return frame;
+}
+
+QWidget* ViaWindow::createRecommendation() {
+    auto* frame = new QGroupBox(QStringLiteral("推荐"), this);
+    frame->setObjectName(QStringLiteral("recommendationFrame"));
+    auto* row = new QHBoxLayout(frame);
+    recommendation_ = new QLabel(frame);
+    recommendation_->setObjectName(QStringLiteral("推荐"));
+    recommendation_->setWordWrap(true);
+    recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(recommendation_, 1);
+    auto* explain = new QToolButton(frame);
+    explain->setObjectName(QStringLiteral("coefficientsExplained"));
+    explain->setText(QStringLiteral("?"));
+    explain->setAccessibleName(kCoefficientsTitle);
+    explain->setToolTip(CoefficientsExplained());
+    connect(explain, &QToolButton::clicked, this, [this] {
+        presenter_(this, {kCoefficientsTitle, CoefficientsExplained(), QMessageBox::Information});
+    });
+    row->addWidget(explain, 0, Qt::AlignTop);
     return frame;
 }
 
@@ -208,49 +275,105 @@ bool ViaWindow::solve(bool tellFailure) {
     return true;
 }
 
+// The figures stay, as a changed input computes nothing, but no longer look current.
+void ViaWindow::markStale() {
+    figures_.markStale();
+    paintRecommendation();
+}
+
 void ViaWindow::showResult() {
     const ViaResult& result = *result_;
     const auto show = [this](QLineEdit* field, const QString& text, const QString& hint,
                              bool outOfRange = false) {
         figures_.show(field, text, hint, outOfRange);
     };
+    const bool melting = result.heat == ConductorHeat::Melting;
+    const QString heat = HeatText(result.heat);
     show(perVia_[0], Significant(result.areaSquareMillimetres) + QStringLiteral(" mm²"),
          QStringLiteral("孔壁截面积 %1 mm²").arg(Precise(result.areaSquareMillimetres)));
     show(perVia_[1], Significant(result.areaSquareMils) + QStringLiteral(" mil²"),
          QStringLiteral("孔壁截面积 %1 mil²").arg(Precise(result.areaSquareMils)));
-    show(perVia_[2], Significant(result.temperature) + QStringLiteral(" ℃"),
-         QStringLiteral("导体温度 %1 ℃").arg(Precise(result.temperature)));
+    show(perVia_[2], TemperatureText(result.temperature, result.heat),
+         melting ? heat
+                 : QStringLiteral("导体温度 %1 ℃").arg(Precise(result.temperature)) +
+                       (heat.isEmpty() ? QString() : QLatin1Char('\n') + heat),
+         !heat.isEmpty());
+    // A resistance by the linear law beyond the melting point describes no conductor.
     show(perVia_[3], WithPrefix(result.resistance, "Ω"),
-         QStringLiteral("每孔电阻 %1 Ω（%2 ℃ 时）")
-             .arg(Precise(result.resistance), Precise(result.temperature)));
+         melting ? QStringLiteral("每孔电阻 %1 Ω\n").arg(Precise(result.resistance)) + heat
+                 : QStringLiteral("每孔电阻 %1 Ω（%2 ℃ 时）")
+                       .arg(Precise(result.resistance), Precise(result.temperature)),
+         melting);
     show(perVia_[4], Significant(result.thermalResistance) + QStringLiteral(" ℃/W"),
          QStringLiteral("沿孔壁的热阻 %1 ℃/W").arg(Precise(result.thermalResistance)));
+    showRows();
+    recommendation_->setText(ViaRecommendation(result).join(QLatin1Char('\n')));
+    paintRecommendation();
+}
 
-    const QString exceeded = ViaExceededText(result);
-    const QString caution =
-        exceeded.isEmpty()
-            ? QString()
-            : QStringLiteral("\n超出 IPC-2221 的适用范围：%1。此值仅供参考。").arg(exceeded);
+void ViaWindow::showRows() {
+    const ViaResult& result = *result_;
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
         const ViaRow& row = result.rows.at(i);
-        const std::array<QLineEdit*, 6>& cells = rows_.at(i);
-        show(cells[0], Significant(row.currentPerVia) + QStringLiteral(" A"),
+        const QString exceeded = RowExceededText(row);
+        const QString caution =
+            exceeded.isEmpty()
+                ? QString()
+                : QStringLiteral("\n超出 IPC-2221 的适用范围：%1。此值仅供参考。").arg(exceeded);
+        const auto show = [&](Column column, const QString& text, const QString& hint,
+                              bool outOfRange = false) {
+            figures_.show(cell(i, column), text, hint, outOfRange);
+        };
+        show(Column::PerVia, Significant(row.currentPerVia) + QStringLiteral(" A"),
              QStringLiteral("每孔电流 %1 A").arg(Precise(row.currentPerVia)) + caution,
              !exceeded.isEmpty());
-        show(cells[1], QString::number(row.vias, 'f', 0),
+        show(Column::Vias, QString::number(row.vias, 'f', 0),
              QStringLiteral("%1 A 需要 %2 个过孔")
                      .arg(Precise(result.inputs.current), QString::number(row.vias, 'f', 0)) +
                  caution,
              !exceeded.isEmpty());
-        show(cells[2], WithPrefix(row.sharedCurrent, "A"),
+        show(Column::Share, WithPrefix(row.sharedCurrent, "A"),
              QStringLiteral("每孔分流 %1 A").arg(Precise(row.sharedCurrent)));
-        show(cells[3], WithPrefix(row.dropPerVia, "V"),
-             QStringLiteral("每孔压降 %1 V").arg(Precise(row.dropPerVia)));
-        show(cells[4], WithPrefix(row.lossPerVia, "W"),
-             QStringLiteral("每孔功耗 %1 W").arg(Precise(row.lossPerVia)));
-        show(cells[5], WithPrefix(row.totalLoss, "W"),
-             QStringLiteral("全部过孔的总功耗 %1 W").arg(Precise(row.totalLoss)));
+
+        const bool melting = row.sharedHeat == ConductorHeat::Melting;
+        const QString heat = HeatText(row.sharedHeat);
+        const QString at = melting
+                               ? QLatin1Char('\n') + heat
+                               : QStringLiteral("（%1 ℃ 时）").arg(Precise(row.sharedTemperature));
+        show(Column::ShareRise, TemperatureText(row.sharedRise, row.sharedHeat),
+             melting ? heat
+                     : QStringLiteral("每孔分流 %1 A 按%2的温升 %3 ℃，导体温度 %4 ℃")
+                               .arg(Precise(row.sharedCurrent), RatingName(row.rating),
+                                    Precise(row.sharedRise), Precise(row.sharedTemperature)) +
+                           (heat.isEmpty() ? QString() : QLatin1Char('\n') + heat),
+             !heat.isEmpty());
+        show(Column::Drop, WithPrefix(row.dropPerVia, "V"),
+             QStringLiteral("每孔压降 %1 V，电阻 %2 Ω")
+                     .arg(Precise(row.dropPerVia), Precise(row.sharedResistance)) +
+                 at,
+             melting);
+        show(Column::Loss, WithPrefix(row.lossPerVia, "W"),
+             QStringLiteral("每孔功耗 %1 W").arg(Precise(row.lossPerVia)) + at, melting);
+        show(Column::TotalLoss, WithPrefix(row.totalLoss, "W"),
+             QStringLiteral("全部过孔的总功耗 %1 W").arg(Precise(row.totalLoss)) + at, melting);
     }
+}
+
+// The recommendation is greyed with the figures it comes from; a screen reader reads it whole,
+// with the stale notice while it is stale.
+void ViaWindow::paintRecommendation() {
+    const bool stale = figures_.stale();
+    QPalette palette;
+    if (stale) {
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Disabled, QPalette::WindowText));
+    }
+    recommendation_->setPalette(palette);
+    const QString text = recommendation_->text();
+    recommendation_->setToolTip(stale ? StaleHint(kComputeCaption) : QString());
+    recommendation_->setAccessibleName(QStringLiteral("推荐"));
+    recommendation_->setAccessibleDescription(
+        stale ? StaleHint(kComputeCaption) + QLatin1Char('\n') + text : text);
 }
 
 void ViaWindow::copyResults() const {

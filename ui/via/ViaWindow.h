@@ -10,6 +10,7 @@
 #include <optional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,7 +41,11 @@ private:
     QWidget* createButtons();
     QWidget* createPerVia();
     QWidget* createRows();
+    QWidget* createRecommendation();
+    void markStale();
     void showResult();
+    void showRows();
+    void paintRecommendation();
 
     MessagePresenter presenter_ = ShowModalMessage;
     std::optional<ViaResult> result_;
@@ -52,8 +57,16 @@ private:
     QPushButton* copyButton_ = nullptr;
     // Area in mm² and mil², temperature, resistance, thermal resistance.
     std::array<QLineEdit*, 5> perVia_{};
-    // Per rating: current per via, vias, shared current, drop, loss per via, total loss.
-    std::array<std::array<QLineEdit*, 6>, kViaRatings.size()> rows_{};
+    // A row's figures, in the order of their columns.
+    enum class Column { PerVia, Vias, Share, ShareRise, Drop, Loss, TotalLoss };
+    static constexpr std::array kColumns = {Column::PerVia,    Column::Vias, Column::Share,
+                                            Column::ShareRise, Column::Drop, Column::Loss,
+                                            Column::TotalLoss};
+    static QString columnName(Column column);
+    QLineEdit* cell(std::size_t row, Column column) const;
+
+    std::array<std::array<QLineEdit*, kColumns.size()>, kViaRatings.size()> rows_{};
+    QLabel* recommendation_ = nullptr;
 };
 
 } // namespace tracecurrent

@@ -133,7 +133,7 @@ QStringList ViaAndFusingFailureTexts() {
     QStringList texts;
     for (const ViaProblem problem :
          {ViaProblem::Unreadable, ViaProblem::NotPositive, ViaProblem::TooSmall,
-          ViaProblem::TooCold, ViaProblem::OutOfReach}) {
+          ViaProblem::TooCold, ViaProblem::TooHot, ViaProblem::OutOfReach}) {
         for (const ViaField field : kViaFields) {
             for (const ConversionProblem conversion : conversions) {
                 const Message message = ViaFailureMessage({problem, field, {conversion, "x"}});

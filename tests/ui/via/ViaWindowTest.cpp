@@ -1,13 +1,16 @@
 #include "ViaWindow.h"
 #include "WindowTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +22,22 @@ namespace {
 const QString kOuter = QStringLiteral("IPC-2221 外层系数");
 const QString kInner = QStringLiteral("IPC-2221 内层系数");
 const QStringList kInputs = {"孔径", "孔铜厚度", "板厚", "温升", "环境温度", "电流"};
+
+const QString kHot = QStringLiteral("导体温度超过 130 ℃");
+const QString kMelting = QStringLiteral("铜的熔点 1084 ℃：铜会熔断，见“熔断电流”窗口（F7）");
+
+// The recommendation's first two sentences: the inner coefficient's count and the rule.
+QString Recommended(const QString& innerVias, const QString& innerPerVia,
+                    const QString& outerVias) {
+    return QStringLiteral("推荐 %1 个过孔，即 IPC-2221 内层系数的孔数（每孔 %2 A）。\n"
+                          "过孔的温度主要取决于它连接的走线，所以取两种系数中保守的一种；"
+                          "IPC-2221 外层系数的 %3 个只作对照。")
+        .arg(innerVias, innerPerVia, outerVias);
+}
+
+QString Row(const char* column, const QString& rating) {
+    return QString::fromUtf8(column) + QLatin1Char(' ') + rating;
+}
 
 } // namespace
 
@@ -182,6 +201,128 @@ private slots:
         }
     }
 
+    // The count to design with is the inner coefficient's, with the cautions of its row and of
+    // the rated rise. Figures are flagged amber with "*" and their reason where a via's rating
+    // passes the chart's 35 A (outer) or 17.5 A (inner), where a conductor passes 130 ℃, and
+    // where copper melts, which a temperature cell says as "熔化"; no other figure is flagged.
+    // Worked apart with mpmath: the rating k·ΔT^0.44·A^0.725, the share's rise
+    // (I/(k·A^0.725))^(1/0.44) and the temperatures ambient + rise.
+    void recommendationAndFlags_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("recommendation");
+        QTest::addColumn<QStringList>("flagged");
+        QTest::addColumn<QStringList>("reasons"); // one for each flagged figure
+        QTest::addColumn<QStringList>("melted");  // the flagged temperatures that say 熔化
+        const QString hotRise = QStringLiteral("\n按此温升，导体温度超过 130 ℃，这是常见 FR-4 "
+                                               "板材的最高工作温度：铜尚能承受，板材可能无法长期"
+                                               "承受。");
+        const QString meltingRise = QStringLiteral("\n按此温升，导体温度达到铜的熔点 1084 ℃："
+                                                   "铜会熔断，见“熔断电流”窗口（F7）。");
+        QTest::newRow("inside everything")
+            << QStringList{"0.4mm", "35um", "1.6mm", "10", "25", "5A"}
+            << Recommended("4", "1.500", "2") << QStringList() << QStringList() << QStringList();
+        // 32.65 A and 16.33 A per via.
+        QTest::newRow("inside the chart")
+            << QStringList{"4mm", "100um", "1.6mm", "10", "25", "8"}
+            << Recommended("1", "16.33", "1") << QStringList() << QStringList() << QStringList();
+        // 43.55 A and 21.78 A per via.
+        QTest::newRow("beyond the chart")
+            << QStringList{"6mm", "100um", "1.6mm", "10", "25", "8"}
+            << Recommended("1", "21.78", "1") +
+                   QStringLiteral("\n此孔数超出 IPC-2221 的适用范围（每孔电流超过 17.5 A），"
+                                  "仅供参考。")
+            << QStringList{Row("每孔电流", kOuter), Row("所需孔数", kOuter),
+                           Row("每孔电流", kInner), Row("所需孔数", kInner)}
+            << QStringList{"每孔电流超过 35 A", "每孔电流超过 35 A", "每孔电流超过 17.5 A",
+                           "每孔电流超过 17.5 A"}
+            << QStringList();
+        // 140 ℃ at the rise; 1 A in one via warms it by 2.32 ℃ and 11.21 ℃ only.
+        QTest::newRow("rated rise past 130 ℃")
+            << QStringList{"0.3mm", "25um", "1.6mm", "100", "40", "1"}
+            << Recommended("1", "2.620", "1") + hotRise << QStringList{"导体温度"}
+            << QStringList{kHot} << QStringList();
+        // 1000 A over 388 and 775 vias: each runs at 139.94 ℃ and 139.999 ℃.
+        QTest::newRow("shares past 130 ℃")
+            << QStringList{"0.3mm", "25um", "1.6mm", "20", "120", "1000"}
+            << Recommended("775", "1.290", "388") + hotRise
+            << QStringList{"导体温度", Row("分流温升", kOuter), Row("分流温升", kInner)}
+            << QStringList{kHot, kHot, kHot} << QStringList();
+        // 1100 ℃ at the rise, but 1 A in one via only reaches 1002 ℃ and 1011 ℃.
+        QTest::newRow("rated rise melts")
+            << QStringList{"0.3mm", "25um", "1.6mm", "100", "1000", "1"}
+            << Recommended("1", "2.620", "1") + meltingRise
+            << QStringList{"导体温度", "电阻", Row("分流温升", kOuter), Row("分流温升", kInner)}
+            << QStringList{kMelting, kMelting, kHot, kHot} << QStringList{"导体温度"};
+        // 1000 A over 191 and 382 vias: each reaches 1149.8 ℃.
+        QStringList melting{"导体温度", "电阻"};
+        for (const QString& rating : {kOuter, kInner}) {
+            for (const char* column : {"分流温升", "每孔压降", "每孔功耗", "总功耗"}) {
+                melting << Row(column, rating);
+            }
+        }
+        QTest::newRow("shares melt")
+            << QStringList{"0.3mm", "25um", "1.6mm", "100", "1050", "1000"}
+            << Recommended("382", "2.620", "191") + meltingRise << melting
+            << QStringList(melting.size(), kMelting)
+            << QStringList{"导体温度", Row("分流温升", kOuter), Row("分流温升", kInner)};
+    }
+
+    void recommendationAndFlags() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, recommendation);
+        QFETCH(QStringList, flagged);
+        QFETCH(QStringList, reasons);
+        QFETCH(QStringList, melted);
+        typeAll(typed);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(control<QLabel>("推荐")->text(), recommendation);
+        for (const QLineEdit* figure : figures()) {
+            const qsizetype at = flagged.indexOf(figure->objectName());
+            if (at < 0) {
+                QVERIFY2(!figure->text().endsWith(QStringLiteral(" *")),
+                         qPrintable(figure->objectName() + ": " + figure->text()));
+                continue;
+            }
+            QVERIFY2(figure->text().endsWith(QStringLiteral(" *")),
+                     qPrintable(figure->objectName() + ": " + figure->text()));
+            QVERIFY2(figure->toolTip().contains(reasons.at(at)),
+                     qPrintable(figure->objectName() + ": " + figure->toolTip()));
+            QCOMPARE(figure->text() == QStringLiteral("熔化 *"),
+                     melted.contains(figure->objectName()));
+        }
+    }
+
+    // A screen reader reads the whole recommendation, and that it is stale while it is; the
+    // rows' captions and the "?" explain the coefficients.
+    void theRecommendationIsReadWhole() {
+        typeAll({"0.4mm", "35um", "1.6mm", "10", "25", "5A"});
+        auto* label = control<QLabel>("推荐");
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(read);
+        const QString text = Recommended("4", "1.500", "2");
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("推荐"));
+        QCOMPARE(read->text(QAccessible::Description), text);
+
+        enter(QStringLiteral("电流"), QStringLiteral("7"));
+        QVERIFY(read->text(QAccessible::Description).startsWith(QStringLiteral("输入已更改")));
+        QVERIFY(read->text(QAccessible::Description).endsWith(text));
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 label->palette().color(QPalette::Disabled, QPalette::WindowText));
+        QTest::keyClick(control(QStringLiteral("电流")), Qt::Key_Return);
+        QVERIFY(read->text(QAccessible::Description).startsWith(QStringLiteral("推荐 5 个过孔")));
+
+        QVERIFY(control<QLabel>(kOuter)->toolTip().contains(QStringLiteral("k = 0.048")));
+        QVERIFY(control<QLabel>(kInner)->toolTip().contains(QStringLiteral("k = 0.024")));
+        auto* explain = control<QToolButton>("coefficientsExplained");
+        QCOMPARE(explain->accessibleName(), QStringLiteral("两种系数"));
+        explain->click();
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.first().icon, QMessageBox::Information);
+        for (const char* coefficient : {"k = 0.048", "k = 0.024"}) {
+            QVERIFY(told_.first().text.contains(QString::fromUtf8(coefficient)));
+        }
+    }
+
     void copyGivesTheInputsAndFigures() {
         typeAll({"0.4mm", "35um", "1.6mm", "10", "25", "5A"});
         QApplication::clipboard()->clear();
@@ -203,10 +344,14 @@ private slots:
                            "电阻 (mΩ)\t0.6107\n"
                            "热阻 (℃/W)\t83.42\n"
                            "\n"
-                           "系数\t每孔电流 (A)\t所需孔数\t每孔分流 (A)\t每孔压降 (mV)\t每孔功耗 "
-                           "(mW)\t总功耗 (mW)\n"
-                           "IPC-2221 外层系数\t2.999\t2\t2.500\t1.527\t3.817\t7.634\n"
-                           "IPC-2221 内层系数\t1.500\t4\t1.250\t0.7634\t0.9543\t3.817\n");
+                           "系数\t每孔电流 (A)\t所需孔数\t每孔分流 (A)\t分流温升 (℃)\t"
+                           "每孔压降 (mV)\t每孔功耗 (mW)\t总功耗 (mW)\n"
+                           "IPC-2221 外层系数\t2.999\t2\t2.500\t6.611\t1.508\t3.769\t7.538\n"
+                           "IPC-2221 内层系数\t1.500\t4\t1.250\t6.611\t0.7538\t0.9423\t3.769\n"
+                           "\n"
+                           "推荐\t推荐 4 个过孔，即 IPC-2221 内层系数的孔数（每孔 1.500 A）。"
+                           "过孔的温度主要取决于它连接的走线，所以取两种系数中保守的一种；"
+                           "IPC-2221 外层系数的 2 个只作对照。\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         // Ctrl+C in a field with nothing selected copies the same.
@@ -262,6 +407,9 @@ private slots:
         QTest::newRow("kelvin ambient") << "环境温度"
                                         << "298K"
                                         << "环境温度的单位“K”无法识别";
+        QTest::newRow("ambient at copper's melting point") << "环境温度"
+                                                           << "1084"
+                                                           << "环境温度必须低于铜的熔点 1084 ℃。";
         QTest::newRow("too many vias") << "电流"
                                        << "1e300"
                                        << "超出了可计算的数值范围";
