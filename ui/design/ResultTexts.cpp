@@ -1,7 +1,7 @@
 #include "ResultTexts.h"
 
+#include "ConductorHeatText.h"
 #include "FigureText.h"
-#include "MeltedText.h"
 #include "SizeText.h"
 #include "TableText.h"
 
@@ -181,12 +181,6 @@ QString FitSpanText(TraceModel model, Layer layer, const DesignCell& cell) {
     return QStringLiteral("由 %1 oz 与 %2 oz 的拟合按铜厚（对数）插值")
         .arg(span->lowerOunces)
         .arg(span->upperOunces);
-}
-
-QString BoardLimitText() {
-    return QStringLiteral("导体温度超过 %1 ℃，这是常见 FR-4 板材的最高工作温度：铜尚能承受，"
-                          "板材可能无法长期承受。")
-        .arg(kBoardTemperatureLimit);
 }
 
 QString RecommendationText(const DesignResult& result) {

@@ -33,9 +33,6 @@ QString DropText(const DesignCell& cell);
 QString LossText(const DesignCell& cell);
 QString DensityText(const DesignCell& cell);
 
-// Why a conductor this hot is flagged: the board, not the copper, gives out first.
-QString BoardLimitText();
-
 // The tooltip of a flagged conductor temperature: the board's limit, or the copper melting.
 QString TemperatureHint(const DesignCell& cell);
 

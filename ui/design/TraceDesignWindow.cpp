@@ -636,7 +636,7 @@ void TraceDesignWindow::computeRestoredInputs(QStringList notes) {
             fields.append({field, names_.value(field), defaults_.value(field)});
         }
     }
-    notes << ComputeRememberedInputs(
+    notes = ComputeRememberedInputs(
         [this]() -> std::optional<QLineEdit*> {
             const auto failure = solve(false);
             if (!failure) {
@@ -645,7 +645,7 @@ void TraceDesignWindow::computeRestoredInputs(QStringList notes) {
             return failure->problem == DesignProblem::OutOfReach ? nullptr
                                                                  : fieldOf(failure->field);
         },
-        fields);
+        fields, notes);
     note_->say(notes.join(QLatin1Char(' ')));
 }
 

@@ -2,6 +2,7 @@
 
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
+#include "EnterClicks.h"
 #include "FieldHints.h"
 #include "FigureText.h"
 #include "FusingMessage.h"
@@ -70,8 +71,11 @@ FusingWindow::FusingWindow() {
     setObjectName(QStringLiteral("FusingWindow"));
     setWindowTitle(QStringLiteral("熔断电流"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(createInputs());
+    QStringList unusedRemembered;
+    layout->addWidget(createInputs(unusedRemembered));
     layout->addWidget(createSolveOptions());
+    note_ = new NoteLine;
+    layout->addWidget(note_);
     layout->addWidget(createGrid());
     const QString notes[] = {
         QStringLiteral("能量平衡：把铜从环境温度加热到熔点 1084 ℃ 并熔化所需的热量，"
@@ -90,6 +94,7 @@ FusingWindow::FusingWindow() {
 
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    ClickFocusedButtonOnEnter(*this);
     CentreOnFirstShow(*this);
     for (QLineEdit* input : inputs_) {
         connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
@@ -97,17 +102,7 @@ FusingWindow::FusingWindow() {
     }
     enableInputs();
     inputs_.front()->setFocus();
-    // Remembered inputs that read but no longer compute give way to the defaults, so that
-    // the window never opens on a failure.
-    if (!solve(false)) {
-        solveOptions_.front()->setChecked(true);
-        for (std::size_t i = 0; i < inputs_.size(); ++i) {
-            inputs_.at(i)->setEnabled(true);
-            inputs_.at(i)->setText(InputOf(kFusingFields.at(i)).text);
-        }
-        enableInputs();
-        solve(false);
-    }
+    computeRememberedInputs(unusedRemembered);
     for (QRadioButton* option : solveOptions_) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
@@ -127,16 +122,43 @@ FusingWindow::FusingWindow() {
     }
 }
 
-QWidget* FusingWindow::createInputs() {
+// The window opens computed, never on a failure or a message box: a remembered field that
+// keeps the others from computing gives way to its default, and the note line says so. The
+// field solved for is not read, so it is never to blame.
+void FusingWindow::computeRememberedInputs(QStringList notes) {
+    QList<RememberedField> fields;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        if (inputs_.at(i)->isEnabled()) {
+            fields.append({inputs_.at(i), inputs_.at(i)->accessibleName(),
+                           InputOf(kFusingFields.at(i)).text});
+        }
+    }
+    notes = ComputeRememberedInputs(
+        [this]() -> std::optional<QLineEdit*> {
+            const auto failure = solve(false);
+            if (!failure) {
+                return std::nullopt;
+            }
+            if (failure->problem == FusingProblem::OutOfReach) {
+                return nullptr;
+            }
+            return inputs_.at(IndexOf(failure->field));
+        },
+        fields, notes);
+    note_->say(notes.join(QLatin1Char(' ')));
+}
+
+QWidget* FusingWindow::createInputs(QStringList& notes) {
     auto* frame = new QGroupBox(QStringLiteral("已知条件"), this);
     frame->setObjectName(QStringLiteral("inputs"));
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
         const FusingField field = kFusingFields.at(i);
         QLineEdit* edit = AddInputField(*grid, int(i), FusingFieldName(field), InputOf(field));
-        RememberText(*edit, QStringLiteral("fusing/%1").arg(int(i)), [field](const QString& text) {
-            return std::holds_alternative<double>(ReadFusingField(field, text.toStdString()));
-        });
+        notes << RememberText(
+            *edit, QStringLiteral("fusing/%1").arg(int(i)), [field](const QString& text) {
+                return std::holds_alternative<double>(ReadFusingField(field, text.toStdString()));
+            });
         inputs_.at(i) = edit;
     }
     // The copper and width fields restate what is typed, as the main window's do.
@@ -301,16 +323,17 @@ void FusingWindow::enableInputs() {
 }
 
 void FusingWindow::compute() {
+    note_->hush();
     solve(true);
 }
 
-bool FusingWindow::solve(bool tellFailure) {
+std::optional<FusingFailure> FusingWindow::solve(bool tellFailure) {
     const FusingUnknown unknown = chosenUnknown();
     const auto fail = [&](const FusingFailure& failure) {
         if (tellFailure) {
             presenter_(this, FusingFailureMessage(failure, unknown));
         }
-        return false;
+        return failure;
     };
     const auto text = [this](FusingField field) {
         return inputs_.at(IndexOf(field))->text().toStdString();
@@ -333,7 +356,7 @@ bool FusingWindow::solve(bool tellFailure) {
         computedTexts_.at(i) = inputs_.at(i)->text();
     }
     showResult();
-    return true;
+    return std::nullopt;
 }
 
 void FusingWindow::showResult() {
@@ -364,7 +387,8 @@ void FusingWindow::showResult() {
 
 void FusingWindow::copyResults() const {
     if (result_) {
-        QApplication::clipboard()->setText(FusingResultTable(*result_, computedTexts_));
+        QApplication::clipboard()->setText(
+            figures_.copyOf(FusingResultTable(*result_, computedTexts_)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "FusingCurrent.h"
 #include "Message.h"
+#include "NoteLine.h"
 #include "ResultFigures.h"
 #include "TraceModels.h"
 
@@ -38,8 +39,9 @@ public:
     void copyResults() const;
 
 private:
-    bool solve(bool tellFailure);
-    QWidget* createInputs();
+    std::optional<FusingFailure> solve(bool tellFailure);
+    void computeRememberedInputs(QStringList notes);
+    QWidget* createInputs(QStringList& notes);
     void addLayerOptions(QGridLayout& grid, int index);
     QWidget* createSolveOptions();
     QWidget* createGrid();
@@ -53,6 +55,7 @@ private:
     std::optional<FusingResult> result_;
     std::array<QString, kFusingFields.size()> computedTexts_; // as typed when computed
     ResultFigures figures_{QStringLiteral("计算")};
+    NoteLine* note_ = nullptr;
 
     std::array<QLineEdit*, kFusingFields.size()> inputs_{};
     // What the field being solved for held, given back when it is an input again.

@@ -11,13 +11,20 @@
 
 namespace tracecurrent {
 
-void RememberText(QLineEdit& field, const QString& key, const TextCheck& reads) {
+QString RememberText(QLineEdit& field, const QString& key, const TextCheck& reads) {
     const QVariant stored = QSettings().value(key);
-    if (stored.typeId() == QMetaType::QString && reads(stored.toString())) {
-        field.setText(stored.toString());
+    QString note;
+    if (stored.isValid()) {
+        const QString text = stored.toString();
+        if (stored.typeId() == QMetaType::QString && reads(text)) {
+            field.setText(text);
+        } else {
+            note = ResetNote(field.accessibleName(), text, field.text());
+        }
     }
     QObject::connect(&field, &QLineEdit::textChanged, &field,
                      [key](const QString& text) { QSettings().setValue(key, text); });
+    return note;
 }
 
 void RememberChoice(const QList<QRadioButton*>& options, const QString& key) {
@@ -37,8 +44,8 @@ void RememberChoice(const QList<QRadioButton*>& options, const QString& key) {
 }
 
 QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,
-                                    const QList<RememberedField>& fields) {
-    QStringList notes;
+                                    const QList<RememberedField>& fields, QStringList notes) {
+    notes.removeAll(QString());
     while (const auto blamed = attempt()) {
         const auto reset = std::find_if(fields.begin(), fields.end(), [&](const auto& remembered) {
             return remembered.field == *blamed &&

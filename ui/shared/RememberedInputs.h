@@ -16,9 +16,10 @@ namespace tracecurrent {
 // Whether a stored text is still a value the field takes.
 using TextCheck = std::function<bool(const QString&)>;
 
-// Shows the text stored under `key` when it reads, else leaves the default shown; from now
-// on every edit of the field is stored.
-void RememberText(QLineEdit& field, const QString& key, const TextCheck& reads);
+// Shows the text stored under `key` when it reads, else leaves the default shown and returns
+// a note that says so, naming the field by its accessible name; from now on every edit of the
+// field is stored.
+QString RememberText(QLineEdit& field, const QString& key, const TextCheck& reads);
 
 // Checks the option stored under `key` (its index) when there is one such; from now on every
 // choice is stored.
@@ -37,9 +38,10 @@ using ComputeAttempt = std::function<std::optional<QLineEdit*>()>;
 
 // Computes the remembered inputs as a window opens. While one field keeps the others from
 // computing (an ambient of -300 ℃), that field alone gives way to its default; only a failure
-// no field can be blamed for sends every field back. Returns what was reset, for the window's
-// note line, field by field.
+// no field can be blamed for sends every field back. Returns `notes`, what was set aside
+// before as unreadable (empty texts dropped), and what was reset here, for the window's note
+// line, field by field.
 QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,
-                                    const QList<RememberedField>& fields);
+                                    const QList<RememberedField>& fields, QStringList notes);
 
 } // namespace tracecurrent

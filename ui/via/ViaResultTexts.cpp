@@ -1,6 +1,7 @@
 #include "ViaResultTexts.h"
 
 #include "ConductorFigures.h"
+#include "ConductorHeatText.h"
 #include "FigureText.h"
 #include "TableText.h"
 #include "ViaMessage.h"
@@ -34,7 +35,7 @@ QString Count(double vias) {
 
 // A temperature in a copied cell: a plain number, or "熔化" as the window shows it.
 QString TemperatureCell(double temperature, ConductorHeat heat) {
-    return heat == ConductorHeat::Melting ? QStringLiteral("熔化") : Significant(temperature);
+    return heat == ConductorHeat::Melting ? MeltedCellText() : Significant(temperature);
 }
 
 QString InputHeading(ViaField field) {
@@ -90,18 +91,15 @@ QString HeatText(ConductorHeat heat) {
     case ConductorHeat::WithinBoardLimit:
         return {};
     case ConductorHeat::AboveBoardLimit:
-        return QStringLiteral("导体温度超过 %1 ℃，这是常见 FR-4 板材的最高工作温度：铜尚能承受，"
-                              "板材可能无法长期承受。")
-            .arg(kBoardTemperatureLimit);
+        return BoardLimitText();
     case ConductorHeat::Melting:
         break;
     }
-    return QStringLiteral("导体温度达到铜的熔点 %1 ℃：铜会熔断，见“熔断电流”窗口（F7）。")
-        .arg(kCopperMeltingPoint);
+    return MeltedText();
 }
 
 QString TemperatureText(double temperature, ConductorHeat heat) {
-    return heat == ConductorHeat::Melting ? QStringLiteral("熔化")
+    return heat == ConductorHeat::Melting ? MeltedCellText()
                                           : Significant(temperature) + QStringLiteral(" ℃");
 }
 

@@ -2,6 +2,7 @@
 
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
+#include "EnterClicks.h"
 #include "FigureText.h"
 #include "InputField.h"
 #include "RememberedInputs.h"
@@ -20,6 +21,8 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tracecurrent {
 namespace {
@@ -81,8 +84,11 @@ ViaWindow::ViaWindow() {
     setObjectName(QStringLiteral("ViaWindow"));
     setWindowTitle(QStringLiteral("过孔计算"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(createInputs());
+    QStringList unusedRemembered;
+    layout->addWidget(createInputs(unusedRemembered));
     layout->addWidget(createButtons());
+    note_ = new NoteLine;
+    layout->addWidget(note_);
     layout->addWidget(createPerVia());
     layout->addWidget(createRows());
     layout->addWidget(createRecommendation());
@@ -103,32 +109,51 @@ ViaWindow::ViaWindow() {
 
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     new CopyKeys(*this, [this] { copyResults(); });
+    ClickFocusedButtonOnEnter(*this);
     CentreOnFirstShow(*this);
     for (QLineEdit* input : inputs_) {
         connect(input, &QLineEdit::textChanged, this, &ViaWindow::markStale);
         connect(input, &QLineEdit::returnPressed, this, &ViaWindow::compute);
     }
     inputs_.front()->setFocus();
-    // Remembered inputs that read but no longer compute give way to the defaults, so that
-    // the window never opens on a failure.
-    if (!solve(false)) {
-        for (std::size_t i = 0; i < inputs_.size(); ++i) {
-            inputs_.at(i)->setText(InputOf(kViaFields.at(i)).text);
-        }
-        solve(false);
-    }
+    computeRememberedInputs(unusedRemembered);
 }
 
-QWidget* ViaWindow::createInputs() {
+// The window opens computed, never on a failure or a message box: a remembered field that
+// keeps the others from computing gives way to its default, and the note line says so.
+void ViaWindow::computeRememberedInputs(QStringList notes) {
+    QList<RememberedField> fields;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        fields.append(
+            {inputs_.at(i), inputs_.at(i)->accessibleName(), InputOf(kViaFields.at(i)).text});
+    }
+    notes = ComputeRememberedInputs(
+        [this]() -> std::optional<QLineEdit*> {
+            const auto failure = solve(false);
+            if (!failure) {
+                return std::nullopt;
+            }
+            if (failure->problem == ViaProblem::OutOfReach) {
+                return nullptr;
+            }
+            const auto index = std::find(kViaFields.begin(), kViaFields.end(), failure->field);
+            return inputs_.at(std::size_t(index - kViaFields.begin()));
+        },
+        fields, notes);
+    note_->say(notes.join(QLatin1Char(' ')));
+}
+
+QWidget* ViaWindow::createInputs(QStringList& notes) {
     auto* frame = new QGroupBox(QStringLiteral("已知条件"), this);
     frame->setObjectName(QStringLiteral("inputs"));
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < kViaFields.size(); ++i) {
         const ViaField field = kViaFields.at(i);
         QLineEdit* edit = AddInputField(*grid, int(i), ViaFieldName(field), InputOf(field));
-        RememberText(*edit, QStringLiteral("via/%1").arg(int(i)), [field](const QString& text) {
-            return std::holds_alternative<double>(ReadViaField(field, text.toStdString()));
-        });
+        notes << RememberText(
+            *edit, QStringLiteral("via/%1").arg(int(i)), [field](const QString& text) {
+                return std::holds_alternative<double>(ReadViaField(field, text.toStdString()));
+            });
         inputs_.at(i) = edit;
     }
     return frame;
@@ -246,15 +271,16 @@ QWidget* ViaWindow::createRecommendation() {
 }
 
 void ViaWindow::compute() {
+    note_->hush();
     solve(true);
 }
 
-bool ViaWindow::solve(bool tellFailure) {
+std::optional<ViaFailure> ViaWindow::solve(bool tellFailure) {
     const auto fail = [&](const ViaFailure& failure) {
         if (tellFailure) {
             presenter_(this, ViaFailureMessage(failure));
         }
-        return false;
+        return failure;
     };
     const ViaTexts texts{inputs_[0]->text().toStdString(), inputs_[1]->text().toStdString(),
                          inputs_[2]->text().toStdString(), inputs_[3]->text().toStdString(),
@@ -272,7 +298,7 @@ bool ViaWindow::solve(bool tellFailure) {
         computedTexts_.at(i) = inputs_.at(i)->text();
     }
     showResult();
-    return true;
+    return std::nullopt;
 }
 
 // The figures stay, as a changed input computes nothing, but no longer look current.
@@ -378,7 +404,8 @@ void ViaWindow::paintRecommendation() {
 
 void ViaWindow::copyResults() const {
     if (result_) {
-        QApplication::clipboard()->setText(ViaResultTable(*result_, computedTexts_));
+        QApplication::clipboard()->setText(
+            figures_.copyOf(ViaResultTable(*result_, computedTexts_)));
     }
 }
 

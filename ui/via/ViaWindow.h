@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Message.h"
+#include "NoteLine.h"
 #include "ResultFigures.h"
 #include "ViaCurrent.h"
 
@@ -36,8 +37,9 @@ public:
     void copyResults() const;
 
 private:
-    bool solve(bool tellFailure);
-    QWidget* createInputs();
+    std::optional<ViaFailure> solve(bool tellFailure);
+    void computeRememberedInputs(QStringList notes);
+    QWidget* createInputs(QStringList& notes);
     QWidget* createButtons();
     QWidget* createPerVia();
     QWidget* createRows();
@@ -51,6 +53,7 @@ private:
     std::optional<ViaResult> result_;
     std::array<QString, kViaFields.size()> computedTexts_; // as typed when computed
     ResultFigures figures_{QStringLiteral("计算")};
+    NoteLine* note_ = nullptr;
 
     std::array<QLineEdit*, kViaFields.size()> inputs_{};
     QPushButton* computeButton_ = nullptr;

@@ -315,8 +315,9 @@ private slots:
         QCOMPARE(control("铜厚")->text(), QStringLiteral("35um"));
         QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
 
-        // Stored inputs that read but no longer compute: the defaults, and no message box,
-        // which would block here before the test's presenter is set.
+        // Stored inputs that read but no longer compute, with no one field to blame: every
+        // field's default, said on the note line, and no message box, which would block here
+        // before the test's presenter is set.
         solveFor(QStringLiteral("求时间"));
         // Each reads, but a trace 1e300 mm wide carried for 1e-300 s melts at a current
         // beyond any number.
@@ -325,10 +326,26 @@ private slots:
         solveFor(QStringLiteral("求电流"));
         solveFor(QStringLiteral("求时间"));
         open();
-        QVERIFY(control<QRadioButton>("求电流")->isChecked());
+        QVERIFY(control<QRadioButton>("求时间")->isChecked());
         QCOMPARE(control("线宽")->text(), QStringLiteral("0.1mm"));
-        QCOMPARE(control("时间")->text(), QStringLiteral("10ms"));
-        QCOMPARE(control("熔断电流 能量平衡")->text(), QStringLiteral("11.21 A *"));
+        QCOMPARE(control("电流")->text(), QStringLiteral("10"));
+        QCOMPARE(control<QLabel>("note")->text(),
+                 QStringLiteral("上次的输入无法计算，已全部恢复为默认值。"));
+        QVERIFY(window_->result().has_value());
+    }
+
+    // One remembered field that reads but keeps the others from computing gives way to its
+    // default alone, and the note line says which and what it held.
+    void rememberedFieldThatDoesNotComputeIsResetAlone() {
+        type(QStringLiteral("线宽"), QStringLiteral("1mm"));
+        QSettings().setValue(QStringLiteral("fusing/4"), QStringLiteral("1083.5"));
+        open();
+        QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
+        QCOMPARE(control("环境温度")->text(), QStringLiteral("25"));
+        QCOMPARE(control<QLabel>("note")->text(),
+                 QStringLiteral("上次的环境温度“1083.5”无法使用，已恢复为默认值“25”。"));
+        QVERIFY(control<QLabel>("note")->isVisible());
+        QCOMPARE(QSettings().value(QStringLiteral("fusing/0")).toString(), QStringLiteral("1mm"));
     }
 
     void escapeCloses() {

@@ -24,7 +24,8 @@ const QString kInner = QStringLiteral("IPC-2221 内层系数");
 const QStringList kInputs = {"孔径", "孔铜厚度", "板厚", "温升", "环境温度", "电流"};
 
 const QString kHot = QStringLiteral("导体温度超过 130 ℃");
-const QString kMelting = QStringLiteral("铜的熔点 1084 ℃：铜会熔断，见“熔断电流”窗口（F7）");
+const QString kMelting =
+    QStringLiteral("铜的熔点 1084 ℃：走线会熔断，熔断所需的电流和时间见“熔断电流”窗口（F7）");
 
 // The recommendation's first two sentences: the inner coefficient's count and the rule.
 QString Recommended(const QString& innerVias, const QString& innerPerVia,
@@ -217,7 +218,8 @@ private slots:
                                                "板材的最高工作温度：铜尚能承受，板材可能无法长期"
                                                "承受。");
         const QString meltingRise = QStringLiteral("\n按此温升，导体温度达到铜的熔点 1084 ℃："
-                                                   "铜会熔断，见“熔断电流”窗口（F7）。");
+                                                   "走线会熔断，熔断所需的电流和时间见"
+                                                   "“熔断电流”窗口（F7）。");
         QTest::newRow("inside everything")
             << QStringList{"0.4mm", "35um", "1.6mm", "10", "25", "5A"}
             << Recommended("4", "1.500", "2") << QStringList() << QStringList() << QStringList();

@@ -1,8 +1,14 @@
-#include "MeltedText.h"
+#include "ConductorHeatText.h"
 
 #include "ConductorFigures.h"
 
 namespace tracecurrent {
+
+QString BoardLimitText() {
+    return QStringLiteral("导体温度超过 %1 ℃，这是常见 FR-4 板材的最高工作温度：铜尚能承受，"
+                          "板材可能无法长期承受。")
+        .arg(kBoardTemperatureLimit);
+}
 
 QString MeltedCellText() {
     return QStringLiteral("熔化");

@@ -4,6 +4,10 @@
 
 namespace tracecurrent {
 
+// Why a conductor hotter than the board's limit is flagged: the board, not the copper, gives
+// out first.
+QString BoardLimitText();
+
 // What a window shows in place of a conductor temperature at or above copper's melting point,
 // where the copper no longer runs at any temperature: it melts.
 QString MeltedCellText();
