@@ -27,8 +27,8 @@ double ResistanceVanishesAt();
 
 // What a trace carrying its current does, at the temperature it runs at.
 struct ConductorFigures {
-    double temperature = 0;           // ℃: ambient plus the rise
-    bool aboveBoardLimit = false;     // temperature above kBoardTemperatureLimit
+    double temperature = 0;       // ℃: ambient plus the rise
+    bool aboveBoardLimit = false; // temperature above kBoardTemperatureLimit
     // At or above kCopperMeltingPoint: the trace melts, and the temperature is no longer one
     // it runs at, only how far the models' heat balance carries past the melting point.
     bool melted = false;
