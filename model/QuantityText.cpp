@@ -29,6 +29,17 @@ constexpr std::array kDurationSpellings = {
     Spelling{"μs", 1e6},  Spelling{"微秒", 1e6},  Spelling{"s", 1},    Spelling{"秒", 1},
 };
 
+// W/(m·K) as datasheets and input methods write it: with or without the parentheses, the
+// metre and the kelvin joined by nothing, a blank, a dot of any of the kinds typed for the
+// middle dot, an asterisk or a hyphen ("W/m-K"); or as "W/m/K".
+constexpr std::array kConductivitySpellings = {
+    Spelling{"w/(mk)", 1},   Spelling{"w/(m k)", 1}, Spelling{"w/(m·k)", 1}, Spelling{"w/(m⋅k)", 1},
+    Spelling{"w/(m・k)", 1}, Spelling{"w/(m•k)", 1}, Spelling{"w/(m.k)", 1}, Spelling{"w/(m*k)", 1},
+    Spelling{"w/(m-k)", 1},  Spelling{"w/mk", 1},    Spelling{"w/m k", 1},   Spelling{"w/m·k", 1},
+    Spelling{"w/m⋅k", 1},    Spelling{"w/m・k", 1},  Spelling{"w/m•k", 1},   Spelling{"w/m.k", 1},
+    Spelling{"w/m*k", 1},    Spelling{"w/m-k", 1},   Spelling{"w/m/k", 1},
+};
+
 // ℃ as it is typed: the sign itself; a degree sign, or the ring (˚) or ordinal (º) that
 // input methods offer in its place, before C with a blank or none; C alone; 摄氏度 and 度.
 // A difference in kelvin is the same number of degrees.
@@ -158,6 +169,10 @@ QuantityOutcome ReadAmbient(std::string_view text) {
 
 QuantityOutcome ReadDuration(std::string_view text) {
     return ReadQuantity(text, kDurationSpellings);
+}
+
+QuantityOutcome ReadConductivity(std::string_view text) {
+    return ReadQuantity(text, kConductivitySpellings);
 }
 
 } // namespace tracecurrent

@@ -28,4 +28,9 @@ QuantityOutcome ReadAmbient(std::string_view text);
 // "100微秒", as ReadCurrent reads a current; a number alone is in seconds.
 QuantityOutcome ReadDuration(std::string_view text);
 
+// Reads a thermal conductivity in W/(m·K): "0.2", "0.2W/mK", "0.2 W/(m·K)", "0.2W/(m*K)",
+// "0.2 W/m-K", as ReadCurrent reads a current; a number alone is in W/(m·K). Blanks inside
+// the unit count only where a blank stands between the metre and the kelvin.
+QuantityOutcome ReadConductivity(std::string_view text);
+
 } // namespace tracecurrent

@@ -63,10 +63,40 @@ TracePoint WithAnswer(TracePoint point, Unknown unknown, double answer) {
     return point;
 }
 
+// IPC-2152 with the cross-section it asks for scaled by `factor`, the thickness held: a width
+// is the base fit's times the factor, a current or a rise the base fit's at the width divided
+// by it. Nothing when the answer or a figure lies beyond the normal doubles.
+std::optional<DesignCell> CorrectedCell(const DesignInputs& inputs, Layer layer, double factor) {
+    const TraceModel model = TraceModel::Ipc2152;
+    TracePoint base = inputs.given;
+    if (inputs.unknown != Unknown::Width) {
+        base.widthMils = inputs.given.widthMils / factor;
+    }
+    const auto answer = SolveFor(model, layer, inputs.unknown, base);
+    if (!answer) {
+        return std::nullopt;
+    }
+    base = WithAnswer(base, inputs.unknown, *answer);
+    DesignCell cell;
+    cell.point = base;
+    cell.point.widthMils =
+        inputs.unknown == Unknown::Width ? *answer * factor : inputs.given.widthMils;
+    if (!std::isnormal(cell.point.widthMils)) {
+        return std::nullopt;
+    }
+    cell.exceeded = LimitsExceeded(model, layer, base);
+    const auto figures = FiguresOf(cell.point, inputs.ambient, inputs.lengthMils);
+    if (!figures) {
+        return std::nullopt;
+    }
+    cell.figures = *figures;
+    return cell;
+}
+
 } // namespace
 
-std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
-                                                           const DesignTexts& texts) {
+std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown unknown,
+                                                                         const DesignTexts& texts) {
     DesignInputs inputs;
     inputs.unknown = unknown;
     // The fields are read in order and the first failure is the one told; the field being
@@ -118,11 +148,21 @@ std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
     if (!(inputs.ambient < kCopperMeltingPoint)) {
         return DesignFailure{DesignProblem::TooHot, DesignField::Ambient};
     }
+
+    const auto board = ReadBoardConditions(texts.board);
+    if (const auto* failure = std::get_if<BoardFailure>(&board)) {
+        return *failure;
+    }
+    inputs.board = std::get<std::optional<BoardConditions>>(board);
     return inputs;
 }
 
 const DesignCell& DesignResult::cell(TraceModel model, Layer layer) const {
     return cells.at(IndexOf(model)).at(IndexOf(layer));
+}
+
+const DesignCell& BoardCorrection::cell(Layer layer) const {
+    return cells.at(IndexOf(layer));
 }
 
 std::variant<DesignResult, DesignFailure> ComputeDesign(const DesignInputs& inputs) {
@@ -143,6 +183,20 @@ std::variant<DesignResult, DesignFailure> ComputeDesign(const DesignInputs& inpu
                 return outOfReach;
             }
             cell.figures = *figures;
+        }
+    }
+    if (inputs.board) {
+        BoardCorrection& correction = result.boardCorrection.emplace();
+        correction.factors = FactorsOf(*inputs.board);
+        for (const Layer layer : kTraceLayers) {
+            const auto cell = CorrectedCell(inputs, layer, correction.factors.product());
+            if (!cell) {
+                return DesignFailure{.problem = DesignProblem::OutOfReach,
+                                     .model = TraceModel::Ipc2152,
+                                     .layer = layer,
+                                     .boardCorrected = true};
+            }
+            correction.cells.at(IndexOf(layer)) = *cell;
         }
     }
     return result;

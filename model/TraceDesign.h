@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardConditions.h"
 #include "CalcFailure.h"
 #include "ConductorFigures.h"
 #include "TraceModels.h"
@@ -16,7 +17,7 @@ namespace tracecurrent {
 enum class DesignField { Current, Thickness, Width, Rise, Length, Ambient };
 
 // The texts of the fields as typed. The one being solved for is not read; an empty length
-// means none.
+// means none, and empty board conditions no correction.
 struct DesignTexts {
     std::string current;
     std::string thickness;
@@ -24,6 +25,7 @@ struct DesignTexts {
     std::string rise;
     std::string length;
     std::string ambient;
+    BoardTexts board = {};
 };
 
 // What the texts say, in A, mil and ℃.
@@ -32,6 +34,7 @@ struct DesignInputs {
     TracePoint given;
     double ambient = 0;
     std::optional<double> lengthMils;
+    std::optional<BoardConditions> board; // nothing when no condition is given
 };
 
 enum class DesignProblem {
@@ -49,12 +52,15 @@ struct DesignFailure {
     ConversionError conversion = {};                  // for Unreadable
     TraceModel model = TraceModel::MainWindowFormula; // for OutOfReach
     Layer layer = Layer::Outer;                       // for OutOfReach
+    bool boardCorrected = false; // for OutOfReach: in IPC-2152 corrected for the board
 
     friend bool operator==(const DesignFailure&, const DesignFailure&) = default;
 };
 
-std::variant<DesignInputs, DesignFailure> ReadDesignInputs(Unknown unknown,
-                                                           const DesignTexts& texts);
+// Reads the fields, then the board conditions, telling the first failure: a board
+// condition's as a BoardFailure.
+std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown unknown,
+                                                                         const DesignTexts& texts);
 
 // One model on one layer: the solved point, the fitted-range limits it lies beyond and what
 // the trace does at it.
@@ -64,15 +70,29 @@ struct DesignCell {
     ConductorFigures figures;
 };
 
+// IPC-2152 on both layers corrected for the board's conditions: the cross-section the base
+// fit asks for, times the factors' product M. A width is the base fit's times M; a current or
+// a rise is the base fit's at the width divided by M. A cell's point is the trace's own and
+// its figures are at that point; its fitted-range limits are those of the base fit's point
+// (the width divided by M), and a factor beyond its chart is flagged in `factors`.
+struct BoardCorrection {
+    BoardFactors factors;
+    std::array<DesignCell, kTraceLayers.size()> cells;
+
+    const DesignCell& cell(Layer layer) const;
+};
+
 struct DesignResult {
     DesignInputs inputs;
     std::array<std::array<DesignCell, kTraceLayers.size()>, kTraceModels.size()> cells;
+    std::optional<BoardCorrection> boardCorrection = {}; // when a board condition is given
 
     const DesignCell& cell(TraceModel model, Layer layer) const;
 };
 
-// Every model on both layers. Fails as a whole, naming the first model and layer whose
-// answer or figures cannot be held.
+// Every model on both layers, and IPC-2152 corrected for the board when a condition is
+// given. Fails as a whole, naming the first model and layer whose answer or figures cannot
+// be held, the corrected cells last.
 std::variant<DesignResult, DesignFailure> ComputeDesign(const DesignInputs& inputs);
 
 } // namespace tracecurrent

@@ -1,7 +1,9 @@
 // Arbitrary bytes through the number reader, the current computation, the trace design
-// readers, solvers and recommendation, and the via and fusing readers and computations. Any broken
+// readers, solvers and recommendation, the board conditions, and the via and fusing readers
+// and computations. Any broken
 // rule aborts, so libFuzzer keeps the input that broke it.
 
+#include "BoardConditions.h"
 #include "ComputeCurrent.h"
 #include "FusingCurrent.h"
 #include "NumberText.h"
@@ -190,7 +192,8 @@ void CheckQuantity(std::string_view text) {
     const auto plain = ParseNumber(text);
     const QuantityOutcome rise = ReadRise(text);
     const QuantityOutcome ambient = ReadAmbient(text);
-    for (const auto& outcome : {ReadCurrent(text), rise, ambient, ReadDuration(text)}) {
+    for (const auto& outcome :
+         {ReadCurrent(text), rise, ambient, ReadDuration(text), ReadConductivity(text)}) {
         if (const auto* error = std::get_if<ConversionError>(&outcome)) {
             Require(error->problem != ConversionProblem::None, "a quantity failure says why");
             Require(text.find(error->unread) != std::string::npos,
@@ -243,11 +246,35 @@ void CheckRecommendation(const DesignResult& result, Layer layer) {
     }
 }
 
-// Every cell of a computed design holds positive finite quantities and finite figures.
+// A design cell holds positive finite quantities and finite figures.
+void CheckCell(const DesignCell& cell, const DesignInputs& inputs) {
+    Require(IsPositiveFinite(cell.point.current) && IsPositiveFinite(cell.point.widthMils) &&
+                IsPositiveFinite(cell.point.thicknessMils) && IsPositiveFinite(cell.point.rise),
+            "a design cell's quantities are positive and finite");
+    const ConductorFigures& figures = cell.figures;
+    Require(std::isfinite(figures.temperature) && std::isfinite(figures.density),
+            "a design cell's temperature and density are finite");
+    for (const auto& figure : {figures.resistance, figures.drop, figures.loss}) {
+        Require(figure.has_value() == inputs.lengthMils.has_value(),
+                "resistance, drop and loss come with a length");
+        Require(!figure || (std::isfinite(*figure) && *figure >= 0),
+                "resistance, drop and loss are finite");
+        if (figure) {
+            CheckFormatted(*figure);
+        }
+    }
+    Require(figures.aboveBoardLimit == (figures.temperature > kBoardTemperatureLimit),
+            "a conductor is flagged exactly when hotter than the board takes");
+    CheckFormatted(cell.point.widthMils);
+}
+
+// Every cell of a computed design, the ones corrected for the board among them, holds
+// positive finite quantities and finite figures; the corrected cells come exactly with a
+// board condition.
 void CheckDesign(const DesignTexts& texts) {
     for (const Unknown unknown : {Unknown::Width, Unknown::Current, Unknown::Rise}) {
         const auto inputs = ReadDesignInputs(unknown, texts);
-        if (std::holds_alternative<DesignFailure>(inputs)) {
+        if (!std::holds_alternative<DesignInputs>(inputs)) {
             continue;
         }
         const auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
@@ -259,33 +286,54 @@ void CheckDesign(const DesignTexts& texts) {
         const auto& result = std::get<DesignResult>(outcome);
         for (const TraceModel model : kTraceModels) {
             for (const Layer layer : kTraceLayers) {
-                const DesignCell& cell = result.cell(model, layer);
-                Require(IsPositiveFinite(cell.point.current) &&
-                            IsPositiveFinite(cell.point.widthMils) &&
-                            IsPositiveFinite(cell.point.thicknessMils) &&
-                            IsPositiveFinite(cell.point.rise),
-                        "a design cell's quantities are positive and finite");
-                const ConductorFigures& figures = cell.figures;
-                Require(std::isfinite(figures.temperature) && std::isfinite(figures.density),
-                        "a design cell's temperature and density are finite");
-                for (const auto& figure : {figures.resistance, figures.drop, figures.loss}) {
-                    Require(figure.has_value() == result.inputs.lengthMils.has_value(),
-                            "resistance, drop and loss come with a length");
-                    Require(!figure || (std::isfinite(*figure) && *figure >= 0),
-                            "resistance, drop and loss are finite");
-                    if (figure) {
-                        CheckFormatted(*figure);
-                    }
-                }
-                Require(figures.aboveBoardLimit == (figures.temperature > kBoardTemperatureLimit),
-                        "a conductor is flagged exactly when hotter than the board takes");
-                CheckFormatted(cell.point.widthMils);
+                CheckCell(result.cell(model, layer), result.inputs);
+            }
+        }
+        Require(result.boardCorrection.has_value() == result.inputs.board.has_value(),
+                "a design is corrected for the board exactly when a condition is given");
+        if (result.boardCorrection) {
+            for (const Layer layer : kTraceLayers) {
+                CheckCell(result.boardCorrection->cell(layer), result.inputs);
             }
         }
         for (const Layer layer : kTraceLayers) {
             CheckRecommendation(result, layer);
         }
     }
+}
+
+// A board condition read is positive and finite, and its factor too, the plane's at most 1
+// and the material's above a tenth; a failure says why and quotes a piece of the text, and
+// only a conductivity lies beyond the chart.
+void CheckBoard(const BoardTexts& texts, std::string_view text) {
+    const auto outcome = ReadBoardConditions(texts);
+    if (const auto* failure = std::get_if<BoardFailure>(&outcome)) {
+        Require((failure->problem == BoardProblem::Unreadable) ==
+                    (failure->conversion.problem != ConversionProblem::None),
+                "only an unreadable condition says what was not understood");
+        Require(text.find(failure->conversion.unread) != std::string::npos,
+                "the part of a condition not understood is a piece of the text as typed");
+        Require(failure->problem != BoardProblem::BeyondChart ||
+                    failure->field == BoardField::Conductivity,
+                "only a conductivity lies beyond the chart");
+        return;
+    }
+    const auto& conditions = std::get<std::optional<BoardConditions>>(outcome);
+    if (!conditions) {
+        return;
+    }
+    for (const auto& value :
+         {conditions->thicknessMils, conditions->planeDistanceMils, conditions->conductivity}) {
+        Require(!value || IsPositiveFinite(*value), "a board condition is positive and finite");
+    }
+    const BoardFactors factors = FactorsOf(*conditions);
+    for (const BoardField field :
+         {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
+        Require(IsPositiveFinite(factors.of(field).value), "a factor is positive and finite");
+    }
+    Require(factors.plane.value <= 1, "a plane never makes a trace wider");
+    Require(factors.material.value > 0.1, "the material factor stays above a tenth");
+    Require(IsPositiveFinite(factors.product()), "the factors' product is positive and finite");
 }
 
 // The solvers with any doubles at all: an answer is a normal positive double.
@@ -317,9 +365,16 @@ std::array<std::string, Count> Fields(std::string_view text,
     return fields;
 }
 
+// The board conditions follow the window's six fields, none given unless the text says.
 DesignTexts DesignFields(std::string_view text) {
-    const auto fields = Fields<6>(text, {"1", "1oz", "10", "10", "", "25"});
-    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    const auto fields = Fields<9>(text, {"1", "1oz", "10", "10", "", "25", "", "", ""});
+    return {fields[0],
+            fields[1],
+            fields[2],
+            fields[3],
+            fields[4],
+            fields[5],
+            {fields[6], fields[7], fields[8]}};
 }
 
 // A computed via holds finite figures, a whole number of vias at least 1 that together
@@ -418,6 +473,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckQuantity(text);
     CheckQuantity(utf16Text);
     CheckDesign(DesignFields(text));
+    const std::string whole(text);
+    CheckBoard({whole, "", ""}, text);
+    CheckBoard({"", whole, ""}, text);
+    CheckBoard({"", "", whole}, text);
     CheckVias(text);
     CheckFusing(text);
 

@@ -76,6 +76,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, DurationReadsAs,
                                          ReadCase{"　2.5　S　", 2.5}, ReadCase{"1e-3", 0.001},
                                          ReadCase{"-1s", -1}));
 
+// W/(m·K) however the product is written, full-width forms and all.
+class ConductivityReadsAs : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ConductivityReadsAs, WattsPerMetreKelvin) {
+    const auto outcome = ReadConductivity(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<double>(outcome))
+        << static_cast<int>(std::get<ConversionError>(outcome).problem);
+    EXPECT_EQ(std::get<double>(outcome), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConductivityReadsAs,
+                         testing::Values(ReadCase{"0.2", 0.2}, ReadCase{"0.2W/mK", 0.2},
+                                         ReadCase{"0.2 W/(m·K)", 0.2}, ReadCase{"0.2W/(m*K)", 0.2},
+                                         ReadCase{"０．２Ｗ／（ｍ·Ｋ）", 0.2},
+                                         ReadCase{"　０．３　ｗ／ｍｋ　", 0.3},
+                                         ReadCase{"0.25 W/m-K", 0.25}, ReadCase{"0.2w/m.k", 0.2},
+                                         ReadCase{"0.2 W/(m⋅K)", 0.2}, ReadCase{"0.2 W/(m K)", 0.2},
+                                         ReadCase{"0.2W/m/K", 0.2}, ReadCase{"1e-1 W/(mK)", 0.1}));
+
 // A rise may be in kelvin, a difference of 1 K being one of 1 ℃; an ambient in kelvin is
 // refused by name, quoting the unit as typed.
 TEST(QuantityText, KelvinForARiseOnly) {
@@ -179,13 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"２，５", CommaInNumber, "２，５"},
                     FailureCase{"１０ｄｅｇ", UnknownUnit, "ｄｅｇ"}));
 
+class ConductivityFails : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ConductivityFails, SayingWhy) {
+    const FailureCase& c = GetParam();
+    const auto outcome = ReadConductivity(c.text);
+    ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome));
+    EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConductivityFails,
+                         testing::Values(FailureCase{"W/mK", UnitWithoutNumber, "W/mK"},
+                                         FailureCase{"0.2W", UnknownUnit, "W"},
+                                         FailureCase{"0.2 W/(m·K", UnknownUnit, "W/(m·K"},
+                                         FailureCase{"0.2 W/m℃", UnknownUnit, "W/m℃"},
+                                         FailureCase{"0.2W/mK W/mK", TwoUnits, "W/mK"},
+                                         FailureCase{"０，２", CommaInNumber, "０，２"},
+                                         FailureCase{"1e999W/mK", OutOfRange, "1e999W/mK"}));
+
 // A number alone reads exactly as the main window reads it.
 TEST(QuantityText, NumberAloneReadsAsParseNumber) {
     for (const char* text : {"1.44", "0.1", "1e-3", "１．５", "123456789.123456789", "-0"}) {
         const auto expected = ParseNumber(text);
         ASSERT_TRUE(expected);
-        for (const auto& outcome :
-             {ReadCurrent(text), ReadRise(text), ReadAmbient(text), ReadDuration(text)}) {
+        for (const auto& outcome : {ReadCurrent(text), ReadRise(text), ReadAmbient(text),
+                                    ReadDuration(text), ReadConductivity(text)}) {
             ASSERT_TRUE(std::holds_alternative<double>(outcome)) << text;
             EXPECT_EQ(std::get<double>(outcome), *expected) << text;
         }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tracecurrent {
 namespace {
@@ -226,6 +228,206 @@ TEST(ComputeDesign, FailsWhereNoAnswerFits) {
     outcome = ComputeDesign(Read(Unknown::Width, texts));
     ASSERT_TRUE(std::holds_alternative<DesignFailure>(outcome));
     EXPECT_EQ(std::get<DesignFailure>(outcome).problem, OutOfReach);
+}
+
+// IPC-2152 corrected for the board, worked from the fits apart from the program: 1 oz copper,
+// 10 ℃ unless solved for, 25 ℃ around, 1 inch long. The factors, the base fit's answer and
+// the corrected one; a width is the base fit's times M, a current or rise the base fit's at
+// the width divided by M.
+struct CorrectionCase {
+    const char* name;
+    Unknown unknown;
+    Layer layer;
+    DesignTexts texts;
+    std::array<double, 3> factors; // M_b, M_p, M_k
+    double product;
+    double uncorrected;
+    double corrected;
+};
+
+void PrintTo(const CorrectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardCorrections : public testing::TestWithParam<CorrectionCase> {};
+
+TEST_P(BoardCorrections, MatchTheWorkedFigures) {
+    const CorrectionCase& c = GetParam();
+    const DesignInputs inputs = Read(c.unknown, c.texts);
+    const auto outcome = ComputeDesign(inputs);
+    ASSERT_TRUE(std::holds_alternative<DesignResult>(outcome));
+    const auto& result = std::get<DesignResult>(outcome);
+    const auto near = [](double expected) { return 1e-9 * expected; };
+    EXPECT_NEAR(AnswerOf(c.unknown, result.cell(TraceModel::Ipc2152, c.layer).point), c.uncorrected,
+                near(c.uncorrected));
+
+    ASSERT_TRUE(result.boardCorrection);
+    const BoardFactors& factors = result.boardCorrection->factors;
+    EXPECT_NEAR(factors.thickness.value, c.factors[0], 1e-12);
+    EXPECT_NEAR(factors.plane.value, c.factors[1], 1e-12);
+    EXPECT_NEAR(factors.material.value, c.factors[2], 1e-12);
+    EXPECT_NEAR(factors.product(), c.product, 1e-12);
+    for (const BoardField field :
+         {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
+        EXPECT_FALSE(factors.of(field).beyondChart);
+    }
+
+    const DesignCell& cell = result.boardCorrection->cell(c.layer);
+    EXPECT_NEAR(AnswerOf(c.unknown, cell.point), c.corrected, near(c.corrected));
+    // The other quantities are the ones given: the trace's own width, not the base fit's.
+    for (const Unknown other : {Unknown::Width, Unknown::Current, Unknown::Rise}) {
+        if (other != c.unknown) {
+            EXPECT_EQ(AnswerOf(other, cell.point), AnswerOf(other, inputs.given));
+        }
+    }
+    EXPECT_EQ(cell.point.thicknessMils, kOunce);
+    // At the corrected point: 0.04926 Ω per inch of 10 mil at 20 ℃, as 1/W, warmer by α.
+    EXPECT_EQ(cell.figures.temperature, 25 + cell.point.rise);
+    ASSERT_TRUE(cell.figures.resistance);
+    const double resistance =
+        0.04926 * (10 / cell.point.widthMils) * (1 + 0.00393 * (cell.figures.temperature - 20));
+    EXPECT_NEAR(*cell.figures.resistance, resistance, 1e-12 * resistance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardCorrections,
+    testing::Values(
+        // A 1.6 mm board, a plane 0.2 mm away, 0.2 W/(m·K): M = 0.4834.
+        CorrectionCase{"Width10AOuter",
+                       Unknown::Width,
+                       Layer::Outer,
+                       {"10", "1oz", "", "10", "1in", "25", {"1.6mm", "0.2mm", "0.2"}},
+                       {1.091996798192357, 0.4291534546953543, 1.0316080091064483},
+                       0.4834467924730488,
+                       598.7228428078494,
+                       289.45063793580016},
+        CorrectionCase{"Width10AInner",
+                       Unknown::Width,
+                       Layer::Inner,
+                       {"10", "1oz", "", "10", "1in", "25", {"1.6mm", "0.2mm", "0.2"}},
+                       {1.091996798192357, 0.4291534546953543, 1.0316080091064483},
+                       0.4834467924730488,
+                       521.9522129095848,
+                       252.33612315534862},
+        CorrectionCase{"Width3AOuter",
+                       Unknown::Width,
+                       Layer::Outer,
+                       {"3A", "1oz", "", "10", "1in", "25", {"1.6 mm", "0.2mm", "0.2W/mK"}},
+                       {1.091996798192357, 0.4291534546953543, 1.0316080091064483},
+                       0.4834467924730488,
+                       73.76859098188305,
+                       35.66318869544763},
+        CorrectionCase{"Width3AInner",
+                       Unknown::Width,
+                       Layer::Inner,
+                       {"3A", "1oz", "", "10", "1in", "25", {"1.6mm", "0.2mm", "0.2"}},
+                       {1.091996798192357, 0.4291534546953543, 1.0316080091064483},
+                       0.4834467924730488,
+                       65.23438115331597,
+                       31.537352327534908},
+        // No plane: the same board and material widen the trace, M = 1.127.
+        CorrectionCase{"Width10AOuterNoPlane",
+                       Unknown::Width,
+                       Layer::Outer,
+                       {"10", "1oz", "", "10", "1in", "25", {"1.6mm", "", "0.2"}},
+                       {1.091996798192357, 1, 1.0316080091064483},
+                       1.1265126429338335,
+                       598.7228428078494,
+                       674.4688520363285},
+        // A 62 mil board, a plane 20 mil away, 0.2 W/(m·K): M = 0.5325.
+        CorrectionCase{"CurrentFor100MilOuter",
+                       Unknown::Current,
+                       Layer::Outer,
+                       {"", "1oz", "100", "10", "1in", "25", {"62", "20mil", "0.2 W/(m·K)"}},
+                       {1.1051644540082572, 0.467106164052, 1.0316080091064483},
+                       0.53254610376123,
+                       3.5735112111933756,
+                       5.1338095351803705},
+        CorrectionCase{"RiseAt5AOuter",
+                       Unknown::Rise,
+                       Layer::Outer,
+                       {"5", "1oz", "100", "", "1in", "25", {"62", "20", "0.2"}},
+                       {1.1051644540082572, 0.467106164052, 1.0316080091064483},
+                       0.53254610376123,
+                       19.577160925419822,
+                       9.485506022979374}),
+    [](const testing::TestParamInfo<CorrectionCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Blank conditions are none: no corrected cell. Conditions given leave the other cells as
+// they are.
+TEST(ComputeDesign, ConditionsTouchOnlyTheCorrectedCells) {
+    DesignTexts texts = Defaults();
+    texts.length = "1in";
+    texts.board = {" ", "", "　"};
+    const DesignInputs plain = Read(Unknown::Width, texts);
+    EXPECT_FALSE(plain.board);
+    const auto plainOutcome = ComputeDesign(plain);
+    ASSERT_TRUE(std::holds_alternative<DesignResult>(plainOutcome));
+    const auto& without = std::get<DesignResult>(plainOutcome);
+    EXPECT_FALSE(without.boardCorrection);
+
+    texts.board = {"1.6mm", "0.2mm", "0.2"};
+    const auto outcome = ComputeDesign(Read(Unknown::Width, texts));
+    ASSERT_TRUE(std::holds_alternative<DesignResult>(outcome));
+    const auto& with = std::get<DesignResult>(outcome);
+    ASSERT_TRUE(with.boardCorrection);
+    for (const TraceModel model : kTraceModels) {
+        for (const Layer layer : kTraceLayers) {
+            const DesignCell& before = without.cell(model, layer);
+            const DesignCell& after = with.cell(model, layer);
+            EXPECT_EQ(after.point.widthMils, before.point.widthMils);
+            EXPECT_EQ(after.exceeded, before.exceeded);
+            EXPECT_EQ(after.figures.resistance, before.figures.resistance);
+        }
+    }
+}
+
+// The fitted range is checked at the base fit's point, and the corrected current can leave it
+// where the uncorrected one does not: 25 A in 2946 mil of outer copper becomes 35.9 A with
+// M = 0.5325, beyond the fit's 30 A.
+TEST(ComputeDesign, CorrectedCellCheckedAgainstTheFittedRange) {
+    const DesignTexts texts{"", "1oz", "2946.425118160065", "10", "", "25", {"62", "20", "0.2"}};
+    const auto outcome = ComputeDesign(Read(Unknown::Current, texts));
+    ASSERT_TRUE(std::holds_alternative<DesignResult>(outcome));
+    const auto& result = std::get<DesignResult>(outcome);
+    EXPECT_NEAR(result.cell(TraceModel::Ipc2152, Layer::Outer).point.current, 25, 1e-9);
+    EXPECT_TRUE(result.cell(TraceModel::Ipc2152, Layer::Outer).exceeded.empty());
+    const DesignCell& corrected = result.boardCorrection->cell(Layer::Outer);
+    EXPECT_NEAR(corrected.point.current, 35.91572288271857, 1e-9);
+    EXPECT_EQ(corrected.exceeded, std::vector{RangeLimit::CurrentAbove});
+}
+
+// The board conditions are read after the fields; the first failure is the one told.
+TEST(ReadDesignInputs, BoardConditionsAfterTheFields) {
+    DesignTexts texts = Defaults();
+    texts.board = {"1.6mm", "0.2mm", "5 W/mK"};
+    EXPECT_EQ(std::get<BoardFailure>(ReadDesignInputs(Unknown::Width, texts)),
+              (BoardFailure{BoardProblem::BeyondChart, BoardField::Conductivity}));
+    texts.current = "0";
+    EXPECT_EQ(std::get<DesignFailure>(ReadDesignInputs(Unknown::Width, texts)),
+              (DesignFailure{NotPositive, Current}));
+
+    texts = Defaults();
+    texts.board = {"", "8", ""};
+    const DesignInputs inputs = Read(Unknown::Width, texts);
+    ASSERT_TRUE(inputs.board);
+    EXPECT_EQ(*inputs.board, (BoardConditions{std::nullopt, 8.0, std::nullopt}));
+}
+
+// A corrected answer no double holds fails the whole computation, naming the corrected cell:
+// a board thick enough leaves M so small that the base fit's width W/M overflows.
+TEST(ComputeDesign, FailsWhereNoCorrectedAnswerFits) {
+    DesignTexts texts = Defaults();
+    texts.width = "1e100";
+    texts.board.thickness = "1e300in";
+    const auto outcome = ComputeDesign(Read(Unknown::Current, texts));
+    ASSERT_TRUE(std::holds_alternative<DesignFailure>(outcome));
+    EXPECT_EQ(std::get<DesignFailure>(outcome), (DesignFailure{.problem = OutOfReach,
+                                                               .model = TraceModel::Ipc2152,
+                                                               .layer = Layer::Outer,
+                                                               .boardCorrected = true}));
 }
 
 // 2 A in 10 mil of 1 oz copper, 1 inch long, 10 ℃ over 25 ℃: the cross-section is
