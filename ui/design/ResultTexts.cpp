@@ -70,24 +70,25 @@ QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& othe
         break;
     }
     text = text.arg(ModelName(other.model), Significant(other.ratio));
-    text +=
-        other.inRange ? QStringLiteral("（在其拟合范围内）") : QStringLiteral("（超出其拟合范围）");
+    text += other.inRange ? QStringLiteral("（在范围内）") : QStringLiteral("（超出范围）");
     // A wider trace, a smaller current or a hotter trace: the more conservative answer.
     const bool moreConservative = unknown == Unknown::Current ? other.ratio < 1 : other.ratio > 1;
     if (other.model == TraceModel::Ipc2221 && layer == Layer::Inner && moreConservative) {
-        text += QStringLiteral("：其内层规则按外层电流减半，IPC-2152 的实测表明这过于保守");
+        text += QStringLiteral("，因其内层按外层电流减半，IPC-2152 的实测表明这过于保守");
     }
     return text;
 }
 
-// Why the answer on one layer is the one to design with, and how far the others lie from it.
+const QString kWhyIpc2152 = QStringLiteral("现行标准，由实测数据拟合");
+
+// Whether the answer on one layer lies in IPC-2152's fitted range, how far the other models lie
+// from it, and whether it melts the trace: "在拟合范围内。其他模型：…"
 QString ReasonText(const DesignResult& result, Layer layer) {
     const Recommendation chosen = RecommendationFor(result, layer);
     const DesignCell& cell = result.cell(chosen.model, layer);
     QString text = chosen.exceeded.empty()
-                       ? QStringLiteral("IPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。")
-                       : QStringLiteral("IPC-2152 是现行标准，由实测数据拟合；此值超出其拟合范围"
-                                        "（%1），为外推，仅供参考。")
+                       ? QStringLiteral("在拟合范围内。")
+                       : QStringLiteral("超出拟合范围（%1），为外推，仅供参考。")
                              .arg(ExceededText(chosen.model, layer, cell));
     QStringList others;
     for (const ModelComparison& other : chosen.others) {
@@ -193,9 +194,8 @@ QString RecommendationText(const DesignResult& result) {
             LayerName(layer), AnswerText(unknown, result.cell(chosen.model, layer)));
         reasons << LayerName(layer) + QStringLiteral("：") + ReasonText(result, layer);
     }
-    return QStringLiteral("%1，均按 %2。\n%3")
-        .arg(answers.join(QStringLiteral("，")), ModelName(TraceModel::Ipc2152),
-             reasons.join(QLatin1Char('\n')));
+    return QStringLiteral("%1，均按 IPC-2152（%2）。\n%3")
+        .arg(answers.join(QStringLiteral("，")), kWhyIpc2152, reasons.join(QLatin1Char('\n')));
 }
 
 QString ModelsExplained() {
@@ -292,7 +292,7 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
         const Recommendation chosen = RecommendationFor(result, layer);
         lines << row({LayerName(layer), ModelName(chosen.model),
                       AnswerColumns(unknown, result.cell(chosen.model, layer)).first(),
-                      ReasonText(result, layer)});
+                      kWhyIpc2152 + QStringLiteral("；") + ReasonText(result, layer)});
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

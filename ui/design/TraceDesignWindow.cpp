@@ -283,6 +283,10 @@ QWidget* TraceDesignWindow::createRecommendation() {
     recommendation_ = Label(QString(), QStringLiteral("推荐"));
     recommendation_->setAccessibleName(QStringLiteral("推荐"));
     recommendation_->setWordWrap(true);
+    // Wide enough that a layer's line with the other models' ratios mostly stays one line,
+    // which keeps the window within a 768-pixel-high screen.
+    recommendation_->setMinimumWidth(
+        recommendation_->fontMetrics().horizontalAdvance(QString(56, QChar(0x4E2D))));
     recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(recommendation_, 1);
     auto* explain = new QToolButton;

@@ -235,13 +235,12 @@ private slots:
             "IPC-2152\t内层\t35.00\t0.01574\t0.04722\t0.1417\t51.73\n"
             "\n"
             "推荐\t模型\t线宽 (mil)\t理由\n"
-            "外层\tIPC-2152\t73.77\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。"
-            "其他模型：主窗口公式 需宽 0.6320 倍（在其拟合范围内）；"
-            "IPC-2221 需宽 0.7296 倍（在其拟合范围内）。\n"
-            "内层\tIPC-2152\t65.23\tIPC-2152 是现行标准，由实测数据拟合，此值在其拟合范围内。"
-            "其他模型：主窗口公式 需宽 1.801 倍（在其拟合范围内）；"
-            "IPC-2221 需宽 2.146 倍（在其拟合范围内）：其内层规则按外层电流减半，"
-            "IPC-2152 的实测表明这过于保守。\n");
+            "外层\tIPC-2152\t73.77\t现行标准，由实测数据拟合；在拟合范围内。"
+            "其他模型：主窗口公式 需宽 0.6320 倍（在范围内）；IPC-2221 需宽 0.7296 "
+            "倍（在范围内）。\n"
+            "内层\tIPC-2152\t65.23\t现行标准，由实测数据拟合；在拟合范围内。"
+            "其他模型：主窗口公式 需宽 1.801 倍（在范围内）；IPC-2221 需宽 2.146 倍（在范围内），"
+            "因其内层按外层电流减半，IPC-2152 的实测表明这过于保守。\n");
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         // Ctrl+C does the same, wherever the focus is, unless a field has text selected.
@@ -452,12 +451,12 @@ private slots:
         QTest::newRow("in range") << "3A"
                                   << "10"
                                   << "外层：73.77 mil / 1.874 mm，内层：65.23 mil / 1.657 mm，"
-                                     "均按 IPC-2152。"
-                                  << "此值在其拟合范围内。";
+                                     "均按 IPC-2152"
+                                  << "外层：在拟合范围内。";
         QTest::newRow("beyond its current") << "32"
                                             << "100"
                                             << "外层：611.2 mil / 15.52 mm，内层："
-                                            << "此值超出其拟合范围（电流超过 30 A），为外推，"
+                                            << "外层：超出拟合范围（电流超过 30 A），为外推，"
                                                "仅供参考。";
     }
 
@@ -472,14 +471,13 @@ private slots:
         const QStringList lines = recommendation->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[0].startsWith(answers), qPrintable(lines[0]));
-        QVERIFY(lines[0].endsWith(QStringLiteral("均按 IPC-2152。")));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("外层：IPC-2152 是现行标准")) &&
-                     lines[1].contains(outerRange) &&
+        QVERIFY(lines[0].endsWith(QStringLiteral("均按 IPC-2152（现行标准，由实测数据拟合）。")));
+        QVERIFY2(lines[1].startsWith(outerRange) &&
                      lines[1].contains(QStringLiteral("其他模型：主窗口公式 需宽 ")),
                  qPrintable(lines[1]));
         // Inside, IPC-2221 halves the outer current and asks for 2.146 times the width at 3 A.
-        QVERIFY2(lines[2].startsWith(QStringLiteral("内层：IPC-2152")) &&
-                     lines[2].contains(QStringLiteral("：其内层规则按外层电流减半")),
+        QVERIFY2(lines[2].startsWith(QStringLiteral("内层：")) &&
+                     lines[2].contains(QStringLiteral("，因其内层按外层电流减半")),
                  qPrintable(lines[2]));
         // A screen reader reads what is shown.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(recommendation);
