@@ -4,6 +4,7 @@
 #include "CopyKeys.h"
 #include "DesignMessage.h"
 #include "EnterClicks.h"
+#include "FailureMessage.h"
 #include "FieldHints.h"
 #include "InputField.h"
 #include "NoteLine.h"
@@ -562,7 +563,7 @@ void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
         if (text.trimmed().isEmpty()) {
             left << QStringLiteral("%1（空）").arg(name);
         } else if (!Reads(field->objectName(), text)) {
-            left << QStringLiteral("%1（“%2”无法识别）").arg(name, NoteQuote(text));
+            left << QStringLiteral("%1（“%2”无法识别）").arg(name, Quoted(text));
         } else {
             setInputText(field, text);
             taken << name;

@@ -52,10 +52,10 @@ QString Shown(QChar character) {
     return character;
 }
 
-// A long paste is cut short rather than filling the message.
-QString Quoted(const std::string& unread) {
+} // namespace
+
+QString Quoted(QString text) {
     constexpr int kLongest = 20;
-    QString text = QString::fromStdString(unread);
     const bool cut = text.size() > kLongest;
     text.truncate(kLongest);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -66,10 +66,8 @@ QString Quoted(const std::string& unread) {
     return cut ? quoted + QStringLiteral("…") : quoted;
 }
 
-} // namespace
-
 QString WhatWasNotUnderstood(const QString& field, const ConversionError& error) {
-    const QString unread = Quoted(error.unread);
+    const QString unread = Quoted(QString::fromStdString(error.unread));
     switch (error.problem) {
     case ConversionProblem::UnitWithoutNumber:
         return QStringLiteral("%1只有单位“%2”，缺少数值。").arg(field, unread);

@@ -11,6 +11,11 @@ namespace tracecurrent {
 // Tells the user in Chinese which field or step failed and why.
 Message FailureMessage(const CalcFailure& failure);
 
+// A typed or pasted text as a message quotes it: on one line, its control characters shown
+// (a line break as ⏎, a tab as →), and cut short after 20 characters rather than filling the
+// message.
+QString Quoted(QString text);
+
 // What a field's text holds that was not understood, in one sentence naming the field:
 // "线宽的单位“kg”无法识别。"
 QString WhatWasNotUnderstood(const QString& field, const ConversionError& error);

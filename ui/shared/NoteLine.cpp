@@ -1,5 +1,7 @@
 #include "NoteLine.h"
 
+#include "FailureMessage.h"
+
 namespace tracecurrent {
 
 NoteLine::NoteLine() {
@@ -20,27 +22,10 @@ void NoteLine::say(const QString& note) {
     }
 }
 
-QString NoteQuote(const QString& text) {
-    constexpr int kLongest = 20;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
-    for (QChar& character : quoted) {
-        if (character == QLatin1Char('\n') || character == QLatin1Char('\r')) {
-            character = QChar(0x23CE); // ⏎
-        } else if (character.category() == QChar::Other_Control) {
-            character = QLatin1Char(' ');
-        }
-    }
-    if (quoted.size() > kLongest) {
-        quoted = quoted.left(kLongest) + QStringLiteral("…");
-    }
-    return quoted;
-}
-
 QString ResetNote(const QString& field, const QString& stored, const QString& shown) {
     const QString now = shown.isEmpty() ? QStringLiteral("已清空")
                                         : QStringLiteral("已恢复为默认值“%1”").arg(shown);
-    return QStringLiteral("上次的%1“%2”无法使用，%3。").arg(field, NoteQuote(stored), now);
+    return QStringLiteral("上次的%1“%2”无法使用，%3。").arg(field, Quoted(stored), now);
 }
 
 } // namespace tracecurrent

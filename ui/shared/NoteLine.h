@@ -17,9 +17,6 @@ public:
     void hush() { say(QString()); }
 };
 
-// A text as a note quotes it: on one line, and cut short when long.
-QString NoteQuote(const QString& text);
-
 // That a remembered field held a text that could not be used, and what the field shows
 // instead: "上次的环境温度“-300”无法使用，已恢复为默认值“25”。"
 QString ResetNote(const QString& field, const QString& stored, const QString& shown);
