@@ -4,13 +4,20 @@
 
 namespace tracecurrent {
 
+const DesignCell& RecommendedCell(const DesignResult& result, Layer layer) {
+    return result.boardCorrection ? result.boardCorrection->cell(layer)
+                                  : result.cell(TraceModel::Ipc2152, layer);
+}
+
 Recommendation RecommendationFor(const DesignResult& result, Layer layer) {
     const Unknown unknown = result.inputs.unknown;
-    const DesignCell& chosen = result.cell(TraceModel::Ipc2152, layer);
+    const bool corrected = result.boardCorrection.has_value();
+    const DesignCell& chosen = RecommendedCell(result, layer);
     Recommendation recommendation{
-        TraceModel::Ipc2152, AnswerOf(unknown, chosen.point), chosen.exceeded, {}};
+        TraceModel::Ipc2152, corrected, AnswerOf(unknown, chosen.point), chosen.exceeded, {}};
     for (const TraceModel model : kTraceModels) {
-        if (model == recommendation.model) {
+        // Uncorrected, IPC-2152 is another answer to compare with.
+        if (model == recommendation.model && !corrected) {
             continue;
         }
         const DesignCell& cell = result.cell(model, layer);

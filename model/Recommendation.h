@@ -16,18 +16,26 @@ struct ModelComparison {
 
 struct Recommendation {
     TraceModel model;
+    // IPC-2152 corrected for the board's conditions, which the result has when any is given.
+    bool boardCorrected;
     double answer; // the solved quantity in that model's cell: mil, A or ℃
     // The limits of its fitted range the answer lies beyond: empty unless it is extrapolated.
     std::vector<RangeLimit> exceeded;
-    // The other models, in kTraceModels's order; one whose answer lies so far from this one
-    // that their ratio is beyond the doubles is left out.
+    // The other models, in kTraceModels's order, uncorrected IPC-2152 among them when the
+    // recommendation is corrected; one whose answer lies so far from this one that their ratio
+    // is beyond the doubles is left out.
     std::vector<ModelComparison> others;
 };
 
 // The answer to design with on one layer of a computed design: always IPC-2152's, as its fit
-// rests on the newest measurements. Beyond its fitted range it is extrapolated and said to be,
-// but never swapped for another model's: switching models at a range edge would let the
-// recommended width fall as the current rises, since the models lie far apart there.
+// rests on the newest measurements, and corrected for the board when its conditions are given,
+// as they describe the trace's surroundings better than the standard's worst case. Beyond its
+// fitted range it is extrapolated and said to be, but never swapped for another model's:
+// switching models at a range edge would let the recommended width fall as the current rises,
+// since the models lie far apart there.
 Recommendation RecommendationFor(const DesignResult& result, Layer layer);
+
+// The cell the recommendation on a layer comes from.
+const DesignCell& RecommendedCell(const DesignResult& result, Layer layer);
 
 } // namespace tracecurrent

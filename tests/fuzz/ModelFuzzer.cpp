@@ -233,11 +233,12 @@ bool IsPositiveFinite(double value) {
     return std::isfinite(value) && value > 0;
 }
 
-// The recommended answer is IPC-2152's, flagged exactly where its cell is, and every ratio to
-// another model is a finite positive number.
+// The recommended answer is IPC-2152's, corrected when the board is given, flagged exactly
+// where its cell is, and every ratio to another model is a finite positive number.
 void CheckRecommendation(const DesignResult& result, Layer layer) {
     const Recommendation recommendation = RecommendationFor(result, layer);
-    const DesignCell& cell = result.cell(TraceModel::Ipc2152, layer);
+    const DesignCell& cell = result.boardCorrection ? result.boardCorrection->cell(layer)
+                                                    : result.cell(TraceModel::Ipc2152, layer);
     Require(recommendation.answer == AnswerOf(result.inputs.unknown, cell.point),
             "the recommended answer is IPC-2152's");
     Require(recommendation.exceeded == cell.exceeded, "the recommendation's limits are its cell's");

@@ -39,6 +39,7 @@ TEST_P(Recommends, Ipc2152WithTheOthersAsRatios) {
     const RecommendationCase& c = GetParam();
     const Recommendation recommendation = RecommendationFor(Computed(c.unknown, c.texts), c.layer);
     EXPECT_EQ(recommendation.model, TraceModel::Ipc2152);
+    EXPECT_FALSE(recommendation.boardCorrected);
     EXPECT_NEAR(recommendation.answer / c.answer, 1, 1e-9);
     EXPECT_EQ(recommendation.exceeded, c.exceeded);
     ASSERT_EQ(recommendation.others.size(), 2U);
@@ -90,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RecommendationCase>& info) {
         return std::string(info.param.name);
     });
+
+// With the board given, the recommendation is the corrected IPC-2152 cell, and the uncorrected
+// one is among the others. 10 A on 1 oz outer at 10 ℃: W = (215.3 · 10² / (10 · T))^(1/1.15)
+// = 598.7228428 mil; a 1.6 mm board (M_b 1.0919968), a plane 0.2 mm away (M_p 0.4291535) and
+// 0.2 W/(m·K) (M_k 1.0316080) give M = 0.4834468 and 289.4506379 mil.
+TEST(RecommendsOnABoard, CorrectedIpc2152WithTheUncorrectedAmongTheOthers) {
+    DesignTexts texts{"10A", "1oz", "", "10", "", "25"};
+    texts.board = {"1.6mm", "0.2mm", "0.2"};
+    const Recommendation recommendation =
+        RecommendationFor(Computed(Unknown::Width, texts), Layer::Outer);
+    EXPECT_EQ(recommendation.model, TraceModel::Ipc2152);
+    EXPECT_TRUE(recommendation.boardCorrected);
+    EXPECT_NEAR(recommendation.answer / 289.4506379368, 1, 1e-9);
+    ASSERT_EQ(recommendation.others.size(), 3U);
+    const ModelComparison& uncorrected = recommendation.others.at(2);
+    EXPECT_EQ(uncorrected.model, TraceModel::Ipc2152);
+    EXPECT_NEAR(uncorrected.ratio / (598.7228428099 / 289.4506379368), 1, 1e-9);
+    EXPECT_TRUE(uncorrected.inRange);
+}
 
 // Scans of one quantity along a line of the others: the recommended answer must never move
 // against the scanned quantity, on either layer and at any copper weight, in or out of

@@ -149,6 +149,10 @@ private:
 private slots:
     void initTestCase() {
         SilenceOffscreenLimits();
+        // With a board condition, so that the corrected row and the factors are laid out too.
+        design_.findChild<QLineEdit*>(QStringLiteral("planeDistance"))
+            ->setText(QStringLiteral("0.2mm"));
+        design_.compute();
         for (QWidget* window : std::initializer_list<QWidget*>{&form1_, &form2_, &form3_, &design_,
                                                                &via_, &fusing_}) {
             window->show();

@@ -1,5 +1,6 @@
 #include "DesignMessage.h"
 
+#include "BoardFactorTexts.h"
 #include "ConductorFigures.h"
 #include "FailureMessage.h"
 #include "ResultTexts.h"
@@ -77,7 +78,37 @@ Message DesignFailureMessage(const DesignFailure& failure, Unknown unknown) {
     case DesignProblem::OutOfReach:
         text = QStringLiteral("按 %1 %2 求出的%3，或由它算出的电阻、压降和功耗，超出了可计算的"
                               "数值范围，请检查输入。")
-                   .arg(ModelName(failure.model), LayerName(failure.layer), QuantityName(unknown));
+                   .arg(failure.boardCorrected ? BoardCorrectedName() : ModelName(failure.model),
+                        LayerName(failure.layer), QuantityName(unknown));
+        break;
+    }
+    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
+}
+
+Message BoardFailureMessage(const BoardFailure& failure) {
+    const QString name = BoardFieldName(failure.field);
+    QString text;
+    switch (failure.problem) {
+    case BoardProblem::Unreadable:
+        text = failure.field == BoardField::Conductivity
+                   ? WhatWasNotUnderstood(name, failure.conversion) +
+                         QStringLiteral("\n可以直接填 W/(m·K) 数，例如 0.2；也可以带单位，"
+                                        "例如 0.2W/mK、0.2 W/(m·K)。")
+                   : ConversionExplanation(name, Dimension::TraceWidth, failure.conversion);
+        text += QStringLiteral("不填则不按此项修正。");
+        break;
+    case BoardProblem::NotPositive:
+        text = QStringLiteral("%1必须是正数，请输入大于 0 的值，或清空不填。").arg(name);
+        break;
+    case BoardProblem::TooSmall:
+        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。").arg(name);
+        break;
+    case BoardProblem::BeyondChart:
+        text = QStringLiteral("板材导热系数达到约 %1 W/(m·K) 及以上时，IPC-2152 板材修正图的拟合"
+                              "会把系数降到 0.1 以下，该图不涵盖这样的板材（金属基板、陶瓷基板"
+                              "等）。请清空此项，或填写图表范围 %2 附近的值。")
+                   .arg(ConductivityBeyondChart(), 0, 'f', 2)
+                   .arg(ChartedRangeText(BoardField::Conductivity));
         break;
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};

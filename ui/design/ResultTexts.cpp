@@ -1,5 +1,6 @@
 #include "ResultTexts.h"
 
+#include "BoardFactorTexts.h"
 #include "ConductorHeatText.h"
 #include "FigureText.h"
 #include "SizeText.h"
@@ -69,7 +70,10 @@ QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& othe
         text = QStringLiteral("%1 需宽 %2 倍");
         break;
     }
-    text = text.arg(ModelName(other.model), Significant(other.ratio));
+    // Beside a corrected recommendation, IPC-2152 is its own answer before the correction.
+    const QString name = other.model == TraceModel::Ipc2152 ? QStringLiteral("未修正的 IPC-2152")
+                                                            : ModelName(other.model);
+    text = text.arg(name, Significant(other.ratio));
     text += other.inRange ? QStringLiteral("（在范围内）") : QStringLiteral("（超出范围）");
     // A wider trace, a smaller current or a hotter trace: the more conservative answer.
     const bool moreConservative = unknown == Unknown::Current ? other.ratio < 1 : other.ratio > 1;
@@ -81,11 +85,21 @@ QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& othe
 
 const QString kWhyIpc2152 = QStringLiteral("现行标准，由实测数据拟合");
 
+QString WhyRecommended(const DesignResult& result) {
+    return result.boardCorrection ? kWhyIpc2152 + QStringLiteral("，并按所填板况修正")
+                                  : kWhyIpc2152;
+}
+
+// The name of the row a recommendation comes from.
+QString RecommendedName(const Recommendation& chosen) {
+    return chosen.boardCorrected ? BoardCorrectedName() : ModelName(chosen.model);
+}
+
 // Whether the answer on one layer lies in IPC-2152's fitted range, how far the other models lie
 // from it, and whether it melts the trace: "在拟合范围内。其他模型：…"
 QString ReasonText(const DesignResult& result, Layer layer) {
     const Recommendation chosen = RecommendationFor(result, layer);
-    const DesignCell& cell = result.cell(chosen.model, layer);
+    const DesignCell& cell = RecommendedCell(result, layer);
     QString text = chosen.exceeded.empty()
                        ? QStringLiteral("在拟合范围内。")
                        : QStringLiteral("超出拟合范围（%1），为外推，仅供参考。")
@@ -102,6 +116,28 @@ QString ReasonText(const DesignResult& result, Layer layer) {
         text += MeltedText();
     }
     return text;
+}
+
+// The board's factors as rows of their own, after the conditions among the inputs: each
+// factor, its chart's range and whether its condition lies beyond it; then their product.
+QStringList BoardFactorTable(const BoardConditions& conditions, const BoardFactors& factors) {
+    const auto row = [](const QStringList& cells) { return cells.join(QLatin1Char('\t')); };
+    QStringList lines{row({QStringLiteral("板况修正"), QStringLiteral("系数"),
+                           QStringLiteral("图表范围"), QStringLiteral("说明")})};
+    for (const BoardField field :
+         {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
+        const BoardFactor& factor = factors.of(field);
+        QString remark;
+        if (BoardConditionText(field, conditions).isEmpty()) {
+            remark = QStringLiteral("未填，按基准板");
+        } else if (factor.beyondChart) {
+            remark = QStringLiteral("超出图表范围，为外推");
+        }
+        lines << row(
+            {BoardFieldName(field), Significant(factor.value), ChartedRangeText(field), remark});
+    }
+    lines << row({QStringLiteral("合计 M"), Significant(factors.product())});
+    return lines;
 }
 
 } // namespace
@@ -189,13 +225,15 @@ QString RecommendationText(const DesignResult& result) {
     QStringList answers;
     QStringList reasons;
     for (const Layer layer : kTraceLayers) {
-        const Recommendation chosen = RecommendationFor(result, layer);
         answers << QStringLiteral("%1：%2").arg(
-            LayerName(layer), AnswerText(unknown, result.cell(chosen.model, layer)));
+            LayerName(layer), AnswerText(unknown, RecommendedCell(result, layer)));
         reasons << LayerName(layer) + QStringLiteral("：") + ReasonText(result, layer);
     }
-    return QStringLiteral("%1，均按 IPC-2152（%2）。\n%3")
-        .arg(answers.join(QStringLiteral("，")), kWhyIpc2152, reasons.join(QLatin1Char('\n')));
+    const QString model =
+        result.boardCorrection ? BoardCorrectedName() : ModelName(TraceModel::Ipc2152);
+    return QStringLiteral("%1，均按 %2（%3）。\n%4")
+        .arg(answers.join(QStringLiteral("，")), model, WhyRecommended(result),
+             reasons.join(QLatin1Char('\n')));
 }
 
 QString ModelsExplained() {
@@ -235,6 +273,21 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
         addInput(QStringLiteral("长度 (mil)"), *inputs.lengthMils, typed.length);
     }
     addInput(QStringLiteral("环境温度 (℃)"), inputs.ambient, typed.ambient);
+    if (inputs.board) {
+        const BoardConditions& board = *inputs.board;
+        const auto addCondition = [&](BoardField field, const QString& unit,
+                                      const std::optional<double>& value, const std::string& text) {
+            if (value) {
+                addInput(BoardFieldName(field) + unit, *value, text);
+            }
+        };
+        addCondition(BoardField::Thickness, QStringLiteral(" (mil)"), board.thicknessMils,
+                     typed.board.thickness);
+        addCondition(BoardField::PlaneDistance, QStringLiteral(" (mil)"), board.planeDistanceMils,
+                     typed.board.planeDistance);
+        addCondition(BoardField::Conductivity, QStringLiteral(" (W/(m·K))"), board.conductivity,
+                     typed.board.conductivity);
+    }
 
     lines << QString();
     QStringList headings{QStringLiteral("模型")};
@@ -243,25 +296,32 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
     }
     lines << row(headings);
     QStringList notes;
-    for (const TraceModel model : kTraceModels) {
-        QStringList cells{ModelName(model)};
+    const auto addGridRow = [&](const QString& name, TraceModel model, const auto& cellOf) {
+        QStringList cells{name};
         for (const Layer layer : kTraceLayers) {
-            const DesignCell& cell = result.cell(model, layer);
+            const DesignCell& cell = cellOf(layer);
             cells << AnswerColumns(unknown, cell);
             if (!cell.exceeded.empty()) {
-                notes << row(
-                    {QStringLiteral("超出拟合范围"), QStringLiteral("%1 %2：%3")
-                                                         .arg(ModelName(model), LayerName(layer),
-                                                              ExceededText(model, layer, cell))});
+                notes << row({QStringLiteral("超出拟合范围"),
+                              QStringLiteral("%1 %2：%3")
+                                  .arg(name, LayerName(layer), ExceededText(model, layer, cell))});
             }
             if (cell.figures.aboveBoardLimit) {
                 notes << row(
                     {cell.figures.melted ? MeltedCellText() : QStringLiteral("导体温度过高"),
                      QStringLiteral("%1 %2：%3")
-                         .arg(ModelName(model), LayerName(layer), TemperatureHint(cell))});
+                         .arg(name, LayerName(layer), TemperatureHint(cell))});
             }
         }
         lines << row(cells);
+    };
+    for (const TraceModel model : kTraceModels) {
+        addGridRow(ModelName(model), model,
+                   [&](Layer layer) -> const DesignCell& { return result.cell(model, layer); });
+    }
+    if (const auto& correction = result.boardCorrection) {
+        addGridRow(BoardCorrectedName(), TraceModel::Ipc2152,
+                   [&](Layer layer) -> const DesignCell& { return correction->cell(layer); });
     }
 
     lines << QString()
@@ -271,15 +331,24 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
     const auto optional = [](const std::optional<double>& value) {
         return value ? Significant(*value) : QString();
     };
+    const auto addFigures = [&](const QString& name, Layer layer, const DesignCell& cell) {
+        const ConductorFigures& figures = cell.figures;
+        const QString temperature =
+            figures.melted ? MeltedCellText() : Significant(figures.temperature);
+        lines << row({name, LayerName(layer), temperature, optional(figures.resistance),
+                      optional(figures.drop), optional(figures.loss),
+                      Significant(figures.density)});
+    };
     for (const TraceModel model : kTraceModels) {
         for (const Layer layer : kTraceLayers) {
-            const ConductorFigures& figures = result.cell(model, layer).figures;
-            const QString temperature =
-                figures.melted ? MeltedCellText() : Significant(figures.temperature);
-            lines << row({ModelName(model), LayerName(layer), temperature,
-                          optional(figures.resistance), optional(figures.drop),
-                          optional(figures.loss), Significant(figures.density)});
+            addFigures(ModelName(model), layer, result.cell(model, layer));
         }
+    }
+    if (const auto& correction = result.boardCorrection) {
+        for (const Layer layer : kTraceLayers) {
+            addFigures(BoardCorrectedName(), layer, correction->cell(layer));
+        }
+        lines << QString() << BoardFactorTable(*inputs.board, correction->factors);
     }
     if (!notes.isEmpty()) {
         lines << QString() << notes;
@@ -290,9 +359,9 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
                   QStringLiteral("理由")});
     for (const Layer layer : kTraceLayers) {
         const Recommendation chosen = RecommendationFor(result, layer);
-        lines << row({LayerName(layer), ModelName(chosen.model),
-                      AnswerColumns(unknown, result.cell(chosen.model, layer)).first(),
-                      kWhyIpc2152 + QStringLiteral("；") + ReasonText(result, layer)});
+        lines << row({LayerName(layer), RecommendedName(chosen),
+                      AnswerColumns(unknown, RecommendedCell(result, layer)).first(),
+                      WhyRecommended(result) + QStringLiteral("；") + ReasonText(result, layer)});
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,5 +1,6 @@
 #include "TraceDesignWindow.h"
 
+#include "BoardFactorTexts.h"
 #include "CentreOnFirstShow.h"
 #include "CopyKeys.h"
 #include "DesignMessage.h"
@@ -16,6 +17,7 @@
 #include "ResultTexts.h"
 #include "SizeText.h"
 #include "UnitLabel.h"
+#include "WrappedText.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -34,6 +36,17 @@
 #include <variant>
 
 namespace tracecurrent {
+
+struct TraceDesignWindow::InputSpec {
+    QLineEdit** field;
+    const char* name; // the field's object name, and the key it is remembered under
+    QString caption;
+    QString unit;
+    QString text;
+    QString accessibleName;
+    QString hint;
+};
+
 namespace {
 
 const QString kComputeCaption = QStringLiteral("计算");
@@ -83,6 +96,13 @@ bool Reads(const QString& key, const QString& text) {
     if (key == QLatin1String("length")) {
         return text.trimmed().isEmpty() || reads(ReadSize(typed, Dimension::Length));
     }
+    // The board's conditions are sizes as the width is, and a conductivity, each optional.
+    if (key == QLatin1String("boardThickness") || key == QLatin1String("planeDistance")) {
+        return text.trimmed().isEmpty() || reads(ReadSize(typed, Dimension::TraceWidth));
+    }
+    if (key == QLatin1String("conductivity")) {
+        return text.trimmed().isEmpty() || reads(ReadConductivity(typed));
+    }
     return reads(ReadAmbient(typed));
 }
 
@@ -92,7 +112,10 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(createInputs());
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(createInputs(), 1);
+    inputs->addWidget(createBoardInputs());
+    layout->addLayout(inputs);
     layout->addWidget(createCommands());
     note_ = new NoteLine;
     layout->addWidget(note_);
@@ -127,16 +150,7 @@ QWidget* TraceDesignWindow::createInputs() {
     auto* frame = new QGroupBox(QStringLiteral("已知条件"));
     frame->setObjectName(QStringLiteral("inputs"));
     auto* grid = new QGridLayout(frame);
-    struct Input {
-        QLineEdit** field;
-        const char* name;
-        QString caption;
-        QString unit;
-        QString text;
-        QString accessibleName;
-        QString hint;
-    };
-    const Input inputs[] = {
+    const InputSpec inputs[] = {
         {&current_, "current", QStringLiteral("电流："), QStringLiteral("A"), QStringLiteral("1"),
          QStringLiteral("电流（A）"),
          QStringLiteral("要通过的电流，单位 A；也可带单位，例如 3A、500mA、0.5 A")},
@@ -156,25 +170,9 @@ QWidget* TraceDesignWindow::createInputs() {
          QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升")},
     };
     int index = 0;
-    for (const Input& input : inputs) {
-        const int row = index / 2;
-        const int column = 3 * (index % 2);
+    for (const InputSpec& input : inputs) {
+        addInput(*grid, index / 2, 3 * (index % 2), input);
         ++index;
-        const QString name = QLatin1String(input.name);
-        grid->addWidget(Label(input.caption, name + QStringLiteral("Label")), row, column);
-        auto* field = new QLineEdit(input.text);
-        field->setObjectName(name);
-        field->setAccessibleName(input.accessibleName);
-        field->setToolTip(input.hint);
-        grid->addWidget(field, row, column + 1);
-        auto* unit = new UnitLabel(input.unit, *field);
-        unit->setObjectName(name + QStringLiteral("Unit"));
-        grid->addWidget(unit, row, column + 2);
-        connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
-        connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
-        defaults_.insert(field, input.text);
-        names_.insert(field, input.caption.chopped(1));
-        *input.field = field;
     }
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
     // The copper and width fields restate what is typed, as the main window's do.
@@ -186,6 +184,58 @@ QWidget* TraceDesignWindow::createInputs() {
     keepHint(thickness_, ThicknessHint);
     keepHint(width_, WidthHint);
     return frame;
+}
+
+// The board's conditions, each optional, one to a row beside the other inputs.
+QWidget* TraceDesignWindow::createBoardInputs() {
+    auto* frame = new QGroupBox(QStringLiteral("板况（IPC-2152 修正）"));
+    frame->setObjectName(QStringLiteral("board"));
+    frame->setToolTip(BoardBaseText());
+    auto* grid = new QGridLayout(frame);
+    const QString sizes = QStringLiteral("单位同线宽（mil、mm、um、in）");
+    const InputSpec inputs[] = {
+        {&boardThickness_, "boardThickness", QStringLiteral("板厚："), QStringLiteral("mil"),
+         QString(), BoardFieldName(BoardField::Thickness),
+         QStringLiteral("整块板的厚度，%1，例如 1.6mm、62mil；不填则按 IPC-2152 的基准板"
+                        "（70.8 mil）")
+             .arg(sizes)},
+        {&planeDistance_, "planeDistance", QStringLiteral("到铜平面距离："), QStringLiteral("mil"),
+         QString(), BoardFieldName(BoardField::PlaneDistance),
+         QStringLiteral("走线到最近铜平面（地或电源层）的介质厚度，%1，例如 0.2mm；"
+                        "不填即附近没有铜平面")
+             .arg(sizes)},
+        {&conductivity_, "conductivity", QStringLiteral("板材导热系数："),
+         QStringLiteral("W/(m·K)"), QString(), BoardFieldName(BoardField::Conductivity),
+         QStringLiteral("板材的导热系数，单位 W/(m·K)，例如 0.2、0.3W/mK；FR-4 约 0.25–0.3；"
+                        "不填则按约 0.24 W/(m·K)")},
+    };
+    int row = 0;
+    for (const InputSpec& input : inputs) {
+        addInput(*grid, row++, 0, input)->setPlaceholderText(QStringLiteral("可不填"));
+    }
+    return frame;
+}
+
+QLineEdit* TraceDesignWindow::addInput(QGridLayout& grid, int row, int column,
+                                       const InputSpec& input) {
+    const QString name = QLatin1String(input.name);
+    QLabel* caption = Label(input.caption, name + QStringLiteral("Label"));
+    grid.addWidget(caption, row, column);
+    auto* field = new QLineEdit(input.text);
+    field->setObjectName(name);
+    field->setAccessibleName(input.accessibleName);
+    field->setToolTip(input.hint);
+    caption->setBuddy(field);
+    grid.addWidget(field, row, column + 1);
+    auto* unit = new UnitLabel(input.unit, *field);
+    unit->setObjectName(name + QStringLiteral("Unit"));
+    grid.addWidget(unit, row, column + 2);
+    connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
+    connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
+    defaults_.insert(field, input.text);
+    names_.insert(field, input.caption.chopped(1));
+    *input.field = field;
+    return field;
 }
 
 QWidget* TraceDesignWindow::createCommands() {
@@ -273,8 +323,58 @@ QWidget* TraceDesignWindow::createGrid() {
             cells_.at(row).at(layer) = cell;
         }
     }
-    new OptionGroupKeys(QList<QRadioButton*>(modelRows_.begin(), modelRows_.end()));
+    // IPC-2152 corrected for the board, shown while the result has board conditions.
+    const int correctedRow = 1 + int(kTraceModels.size());
+    correctedRow_ = new QRadioButton(BoardCorrectedName());
+    correctedRow_->setObjectName(BoardCorrectedName());
+    correctedRow_->setToolTip(QStringLiteral("在下方列出 %1 的导体参数").arg(BoardCorrectedName()));
+    connect(correctedRow_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            showDetails();
+        }
+    });
+    grid->addWidget(correctedRow_, correctedRow, 0);
+    for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
+        QLineEdit* cell = shown_->add(
+            grid_, BoardCorrectedName() + QLatin1Char(' ') + LayerName(kTraceLayers.at(layer)),
+            QStringLiteral("9999 mil / 99.99 mm *"));
+        grid->addWidget(cell, correctedRow, 1 + int(layer));
+        correctedCells_.at(layer) = cell;
+    }
+    QList<QRadioButton*> rows(modelRows_.begin(), modelRows_.end());
+    rows << correctedRow_;
+    new OptionGroupKeys(rows);
+    grid->addWidget(createBoardFactors(), correctedRow + 1, 0, 1, 1 + int(kTraceLayers.size()));
+    showCorrectedRow(false);
     return grid_;
+}
+
+// Each factor of the correction with its value, then what they are relative to.
+QWidget* TraceDesignWindow::createBoardFactors() {
+    boardFactors_ = new QWidget;
+    boardFactors_->setObjectName(QStringLiteral("boardFactors"));
+    auto* column = new QVBoxLayout(boardFactors_);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    const QString names[] = {QStringLiteral("板厚修正系数"), QStringLiteral("铜平面修正系数"),
+                             QStringLiteral("导热修正系数"), QStringLiteral("板况修正合计")};
+    const QString widest[] = {
+        QStringLiteral("板厚 99.99 mm：×9.999 *"), QStringLiteral("铜平面 99.99 mm：×0.9999 *"),
+        QStringLiteral("导热 9.999 W/(m·K)：×9.999 *"), QStringLiteral("合计 ×0.9999")};
+    for (std::size_t i = 0; i < factorFields_.size(); ++i) {
+        QLineEdit* factor = shown_->add(boardFactors_, names[i], widest[i]);
+        factor->setFrame(false);
+        // Read by mouse and screen reader; the keyboard visits the grid.
+        factor->setFocusPolicy(Qt::ClickFocus);
+        line->addWidget(factor);
+        factorFields_.at(i) = factor;
+    }
+    line->addStretch();
+    column->addLayout(line);
+    QLabel* base = Label(BoardBaseText(), QStringLiteral("boardBase"));
+    base->setWordWrap(true);
+    column->addWidget(base);
+    return boardFactors_;
 }
 
 QWidget* TraceDesignWindow::createRecommendation() {
@@ -335,7 +435,8 @@ QWidget* TraceDesignWindow::createDetails() {
 }
 
 void TraceDesignWindow::orderTabs() {
-    QList<QWidget*> order{current_, thickness_, width_, rise_, length_, ambient_};
+    const QList<QLineEdit*> fields = inputFields();
+    QList<QWidget*> order(fields.begin(), fields.end());
     for (QRadioButton* option : solveOptions_) {
         order << option;
     }
@@ -344,9 +445,11 @@ void TraceDesignWindow::orderTabs() {
     for (QRadioButton* row : modelRows_) {
         order << row;
     }
+    order << correctedRow_;
     for (const auto& row : cells_) {
         order << row.at(0) << row.at(1);
     }
+    order << correctedCells_.at(0) << correctedCells_.at(1);
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
@@ -428,6 +531,23 @@ QLineEdit* TraceDesignWindow::fieldOf(DesignField field) const {
     return ambient_;
 }
 
+QRadioButton* TraceDesignWindow::rowOf(TraceModel model) const {
+    const auto* row = std::find(kTraceModels.begin(), kTraceModels.end(), model);
+    return modelRows_.at(std::size_t(row - kTraceModels.begin()));
+}
+
+QLineEdit* TraceDesignWindow::fieldOf(BoardField field) const {
+    switch (field) {
+    case BoardField::Thickness:
+        return boardThickness_;
+    case BoardField::PlaneDistance:
+        return planeDistance_;
+    case BoardField::Conductivity:
+        break;
+    }
+    return conductivity_;
+}
+
 // A field being solved for keeps the text for when it is an input again.
 void TraceDesignWindow::setInputText(QLineEdit* field, const QString& text) {
     if (field->isEnabled()) {
@@ -438,9 +558,19 @@ void TraceDesignWindow::setInputText(QLineEdit* field, const QString& text) {
 }
 
 DesignTexts TraceDesignWindow::typedTexts() const {
-    return {current_->text().toStdString(), thickness_->text().toStdString(),
-            width_->text().toStdString(),   rise_->text().toStdString(),
-            length_->text().toStdString(),  ambient_->text().toStdString()};
+    return {current_->text().toStdString(),
+            thickness_->text().toStdString(),
+            width_->text().toStdString(),
+            rise_->text().toStdString(),
+            length_->text().toStdString(),
+            ambient_->text().toStdString(),
+            {boardThickness_->text().toStdString(), planeDistance_->text().toStdString(),
+             conductivity_->text().toStdString()}};
+}
+
+QList<QLineEdit*> TraceDesignWindow::inputFields() const {
+    return {current_, thickness_,      width_,         rise_,        length_,
+            ambient_, boardThickness_, planeDistance_, conductivity_};
 }
 
 void TraceDesignWindow::compute() {
@@ -448,23 +578,31 @@ void TraceDesignWindow::compute() {
     solve(true);
 }
 
-std::optional<DesignFailure> TraceDesignWindow::solve(bool tellFailure) {
+std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
     const Unknown unknown = chosenUnknown();
-    const auto fail = [&](const DesignFailure& failure) {
+    const auto fail = [&](const Message& message, QLineEdit* field) {
         markStale();
         if (tellFailure) {
-            presenter_(this, DesignFailureMessage(failure, unknown));
+            presenter_(this, message);
         }
-        return failure;
+        return field;
+    };
+    const auto failDesign = [&](const DesignFailure& failure) {
+        return fail(DesignFailureMessage(failure, unknown),
+                    failure.problem == DesignProblem::OutOfReach ? nullptr
+                                                                 : fieldOf(failure.field));
     };
     DesignTexts typed = typedTexts();
     const auto inputs = ReadDesignInputs(unknown, typed);
     if (const auto* failure = std::get_if<DesignFailure>(&inputs)) {
-        return fail(*failure);
+        return failDesign(*failure);
+    }
+    if (const auto* failure = std::get_if<BoardFailure>(&inputs)) {
+        return fail(BoardFailureMessage(*failure), fieldOf(failure->field));
     }
     auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
     if (const auto* failure = std::get_if<DesignFailure>(&outcome)) {
-        return fail(*failure);
+        return failDesign(*failure);
     }
     result_ = std::move(std::get<DesignResult>(outcome));
     resultTexts_ = std::move(typed);
@@ -503,23 +641,75 @@ void TraceDesignWindow::showResult() {
                          !exceeded.isEmpty());
         }
     }
+    showBoardCorrection();
     const QString recommendation = RecommendationText(*result_);
-    recommendation_->setText(recommendation);
+    SetWrappedText(*recommendation_, recommendation);
     recommendation_->setAccessibleDescription(recommendation);
     paintRecommendation();
     showDetails();
 }
 
+// The corrected row and the factors come and go with the board conditions of the result shown.
+void TraceDesignWindow::showBoardCorrection() {
+    const auto& correction = result_->boardCorrection;
+    showCorrectedRow(correction.has_value());
+    if (!correction) {
+        if (correctedRow_->isChecked()) {
+            rowOf(TraceModel::Ipc2152)->setChecked(true);
+        }
+        return;
+    }
+    const Unknown unknown = result_->inputs.unknown;
+    const BoardFactors& factors = correction->factors;
+    for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
+        const Layer side = kTraceLayers.at(layer);
+        const DesignCell& cell = correction->cell(side);
+        const QString exceeded = ExceededText(TraceModel::Ipc2152, side, cell);
+        QString hint =
+            PreciseAnswerText(unknown, cell) + QLatin1Char('\n') + BoardProductHint(factors);
+        if (!exceeded.isEmpty()) {
+            hint += QStringLiteral("\n按未修正的等效线宽判断，超出 IPC-2152 的拟合范围：%1。"
+                                   "此值为外推，仅供参考。")
+                        .arg(exceeded);
+        }
+        shown_->show(correctedCells_.at(layer), AnswerText(unknown, cell), hint,
+                     !exceeded.isEmpty());
+    }
+    const BoardConditions& conditions = *result_->inputs.board;
+    const BoardField fields[] = {BoardField::Thickness, BoardField::PlaneDistance,
+                                 BoardField::Conductivity};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const BoardFactor& factor = factors.of(fields[i]);
+        shown_->show(factorFields_.at(i), BoardFactorText(fields[i], conditions, factor),
+                     BoardFactorHint(fields[i], factor), factor.beyondChart);
+    }
+    shown_->show(factorFields_.back(), BoardProductText(factors), BoardProductHint(factors));
+}
+
+void TraceDesignWindow::showCorrectedRow(bool shown) {
+    correctedRow_->setVisible(shown);
+    for (QLineEdit* cell : correctedCells_) {
+        cell->setVisible(shown);
+    }
+    boardFactors_->setVisible(shown);
+}
+
+const DesignCell& TraceDesignWindow::selectedCell(Layer layer) const {
+    return correctedRow_->isChecked() ? result_->boardCorrection->cell(layer)
+                                      : result_->cell(selectedModel(), layer);
+}
+
 void TraceDesignWindow::showDetails() {
-    const TraceModel model = selectedModel();
-    details_->setTitle(QStringLiteral("%1 的导体参数").arg(ModelName(model)));
+    const QString row =
+        correctedRow_->isChecked() ? BoardCorrectedName() : ModelName(selectedModel());
+    details_->setTitle(QStringLiteral("%1 的导体参数").arg(row));
     if (!result_) {
         return;
     }
     // Another row's figures from the same computation are no fresher than the grid's.
     const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
-        const DesignCell& cell = result_->cell(model, kTraceLayers.at(layer));
+        const DesignCell& cell = selectedCell(kTraceLayers.at(layer));
         const QString texts[] = {TemperatureText(cell), ResistanceText(cell), DropText(cell),
                                  LossText(cell), DensityText(cell)};
         for (std::size_t column = 0; column < std::size(texts); ++column) {
@@ -605,7 +795,7 @@ QStringList TraceDesignWindow::restoreInputs() {
     QSettings settings;
     settings.beginGroup(kSettingsGroup);
     QStringList notes;
-    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+    for (QLineEdit* field : inputFields()) {
         const QString key = field->objectName();
         const QVariant stored = settings.value(key);
         if (!stored.isValid()) {
@@ -628,6 +818,8 @@ QStringList TraceDesignWindow::restoreInputs() {
             option->setChecked(true);
         }
     }
+    // Shown once the window computes with board conditions.
+    correctedRow_->setChecked(correctedRow_->objectName() == row);
     return notes;
 }
 
@@ -636,28 +828,19 @@ QStringList TraceDesignWindow::restoreInputs() {
 void TraceDesignWindow::computeRestoredInputs(QStringList notes) {
     enableInputs();
     QList<RememberedField> fields;
-    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+    for (QLineEdit* field : inputFields()) {
         if (field->isEnabled()) {
             fields.append({field, names_.value(field), defaults_.value(field)});
         }
     }
-    notes = ComputeRememberedInputs(
-        [this]() -> std::optional<QLineEdit*> {
-            const auto failure = solve(false);
-            if (!failure) {
-                return std::nullopt;
-            }
-            return failure->problem == DesignProblem::OutOfReach ? nullptr
-                                                                 : fieldOf(failure->field);
-        },
-        fields, notes);
+    notes = ComputeRememberedInputs([this] { return solve(false); }, fields, notes);
     note_->say(notes.join(QLatin1Char(' ')));
 }
 
 void TraceDesignWindow::saveInputs() const {
     QSettings settings;
     settings.beginGroup(kSettingsGroup);
-    for (QLineEdit* field : {current_, thickness_, width_, rise_, length_, ambient_}) {
+    for (QLineEdit* field : inputFields()) {
         settings.setValue(field->objectName(),
                           field->isEnabled() ? field->text() : heldTexts_.value(field));
     }
@@ -666,7 +849,9 @@ void TraceDesignWindow::saveInputs() const {
             settings.setValue(QStringLiteral("solveFor"), kUnknownKeys.at(i));
         }
     }
-    settings.setValue(QStringLiteral("row"), ModelName(selectedModel()));
+    settings.setValue(QStringLiteral("row"), correctedRow_->isChecked()
+                                                 ? correctedRow_->objectName()
+                                                 : ModelName(selectedModel()));
 }
 
 // What was typed is kept for the next run when the window closes, as after each computation.

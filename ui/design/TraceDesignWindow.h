@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,9 +68,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // One input field: its caption, unit, default text, name for screen readers and tooltip.
+    struct InputSpec;
+
     QWidget* createInputs();
+    QWidget* createBoardInputs();
+    QLineEdit* addInput(QGridLayout& grid, int row, int column, const InputSpec& input);
     QWidget* createCommands();
     QWidget* createGrid();
+    QWidget* createBoardFactors();
     QWidget* createRecommendation();
     QWidget* createDetails();
     void orderTabs();
@@ -77,14 +84,24 @@ private:
     TraceModel selectedModel() const;
     QLineEdit* fieldOf(Unknown unknown) const;
     QLineEdit* fieldOf(DesignField field) const;
+    QLineEdit* fieldOf(BoardField field) const;
+    QRadioButton* rowOf(TraceModel model) const;
+    // Every input field, in reading order.
+    QList<QLineEdit*> inputFields() const;
     void setInputText(QLineEdit* field, const QString& text);
     void enableInputs();
     DesignTexts typedTexts() const;
     void markStale();
     void showResult();
+    void showBoardCorrection();
+    void showCorrectedRow(bool shown);
+    // The cell of the selected row on a layer, of the result shown.
+    const DesignCell& selectedCell(Layer layer) const;
     void showDetails();
     void paintRecommendation();
-    std::optional<DesignFailure> solve(bool tellFailure);
+    // Nothing when it computed, else the field to blame, or a null field for a failure no
+    // field can be blamed for.
+    std::optional<QLineEdit*> solve(bool tellFailure);
     QStringList restoreInputs();
     void computeRestoredInputs(QStringList notes);
     void saveInputs() const;
@@ -107,6 +124,9 @@ private:
     QLineEdit* rise_ = nullptr;
     QLineEdit* length_ = nullptr;
     QLineEdit* ambient_ = nullptr;
+    QLineEdit* boardThickness_ = nullptr;
+    QLineEdit* planeDistance_ = nullptr;
+    QLineEdit* conductivity_ = nullptr;
     std::array<QRadioButton*, 3> solveOptions_{};
     QPushButton* computeButton_ = nullptr;
     QPushButton* copyButton_ = nullptr;
@@ -116,6 +136,11 @@ private:
     std::array<QLabel*, kTraceLayers.size()> layerHeadings_{};
     std::array<QRadioButton*, kTraceModels.size()> modelRows_{};
     std::array<std::array<QLineEdit*, kTraceLayers.size()>, kTraceModels.size()> cells_{};
+    // IPC-2152 corrected for the board: its row, its cells and its factors with their product.
+    QRadioButton* correctedRow_ = nullptr;
+    std::array<QLineEdit*, kTraceLayers.size()> correctedCells_{};
+    QWidget* boardFactors_ = nullptr;
+    std::array<QLineEdit*, 4> factorFields_{};
     QLabel* recommendation_ = nullptr;
     QGroupBox* details_ = nullptr;
     // Per layer: temperature, resistance, drop, loss, density.

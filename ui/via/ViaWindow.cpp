@@ -9,6 +9,7 @@
 #include "ResultField.h"
 #include "ViaMessage.h"
 #include "ViaResultTexts.h"
+#include "WrappedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -333,7 +334,7 @@ void ViaWindow::showResult() {
     show(perVia_[4], Significant(result.thermalResistance) + QStringLiteral(" ℃/W"),
          QStringLiteral("沿孔壁的热阻 %1 ℃/W").arg(Precise(result.thermalResistance)));
     showRows();
-    recommendation_->setText(ViaRecommendation(result).join(QLatin1Char('\n')));
+    SetWrappedText(*recommendation_, ViaRecommendation(result).join(QLatin1Char('\n')));
     paintRecommendation();
 }
 

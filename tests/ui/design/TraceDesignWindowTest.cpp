@@ -378,6 +378,8 @@ private slots:
                                 << "2in";
         QTest::newRow("ambient") << "ambient"
                                  << "40";
+        QTest::newRow("board") << "planeDistance"
+                               << "0.3mm";
         QTest::newRow("failed change of what is solved for") << "solve"
                                                              << "";
     }
@@ -386,13 +388,16 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, typed);
         type("length", QStringLiteral("1in"));
+        type("planeDistance", QStringLiteral("0.2mm"));
         QList<QLineEdit*> figures;
         for (QLineEdit* field : window_->findChildren<QLineEdit*>()) {
             if (field->isReadOnly()) {
+                QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
                 figures << field;
             }
         }
-        QCOMPARE(figures.size(), 3 * 2 + 2 * 5);
+        // The grid with the corrected row, the conductor figures and the board's factors.
+        QCOMPARE(figures.size(), 4 * 2 + 2 * 5 + 4);
         auto* recommendation = control<QLabel>("推荐");
         const auto allStale = [&](bool stale) {
             for (QLineEdit* figure : figures) {
@@ -485,6 +490,158 @@ private slots:
         QVERIFY(control<QToolButton>("modelsExplained")
                     ->toolTip()
                     .contains(QStringLiteral("内层走线可能比外层更凉")));
+    }
+
+    // IPC-2152 corrected for the board, in each direction: a fourth row below the uncorrected
+    // one and each factor below the grid. Worked apart from the program: 1 oz = 1.3779527559
+    // mil; M_b = 24.929779905·B^−0.75501997929, M_p = 0.0031298662911·d + 0.40450883823 (at
+    // most 1), M_k = 1.1958174134 − 1.4210148167·k/1.730735. A 1.6 mm board, a plane 0.2 mm
+    // away and 0.2 W/(m·K) give M = 1.0919968 · 0.4291535 · 1.0316080 = 0.4834468; the widths
+    // are the uncorrected ones (598.7228 and 521.9522 mil at 10 A, outer (215.3·I²/(ΔT·T))
+    // ^(1/1.15), inner (200·I^1.9·T^−1.52/ΔT)^(1/1.1)) times M. A 62 mil board, a plane
+    // 20 mil away and 0.2 W/(m·K) give M = 0.5325461; a current or rise is the uncorrected
+    // one at 100 / M mil. A 3 mm board is beyond the chart: M_b(118.1 mil) = 0.6794.
+    void boardConditionsCorrectIpc2152_data() {
+        QTest::addColumn<QString>("solve");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("board");
+        QTest::addColumn<QStringList>("corrected"); // outer, inner
+        QTest::addColumn<QStringList>("factors");
+        const QStringList board{"1.6mm", "0.2mm", "0.2"};
+        const QStringList factors{"板厚 1.6 mm：×1.092", "铜平面 0.2 mm：×0.4292",
+                                  "导热 0.2 W/(m·K)：×1.032", "合计 ×0.4834"};
+        const QStringList thinBoard{"62", "20mil", "0.2 W/(m·K)"};
+        const QStringList thinFactors{"板厚 1.575 mm：×1.105", "铜平面 0.508 mm：×0.4671",
+                                      "导热 0.2 W/(m·K)：×1.032", "合计 ×0.5325"};
+        QTest::newRow("width for 10 A")
+            << "求线宽"
+            << "10A" << board << QStringList{"289.5 mil / 7.352 mm", "252.3 mil / 6.409 mm"}
+            << factors;
+        QTest::newRow("width for 3 A")
+            << "求线宽"
+            << "3" << board << QStringList{"35.66 mil / 0.9058 mm", "31.54 mil / 0.8010 mm"}
+            << factors;
+        QTest::newRow("no plane") << "求线宽"
+                                  << "10A" << QStringList{"1.6mm", "", "0.2"}
+                                  << QStringList{"674.5 mil / 17.13 mm", "588.0 mil / 14.93 mm"}
+                                  << QStringList{"板厚 1.6 mm：×1.092", "铜平面 无：×1.000",
+                                                 "导热 0.2 W/(m·K)：×1.032", "合计 ×1.127"};
+        QTest::newRow("current for 100 mil")
+            << "求电流"
+            << "" << thinBoard << QStringList{"5.134 A", "5.533 A"} << thinFactors;
+        QTest::newRow("rise at 5 A")
+            << "求温升"
+            << "5" << thinBoard << QStringList{"9.486 ℃", "8.250 ℃"} << thinFactors;
+    }
+
+    void boardConditionsCorrectIpc2152() {
+        QFETCH(QString, solve);
+        QFETCH(QString, current);
+        QFETCH(QStringList, board);
+        QFETCH(QStringList, corrected);
+        QFETCH(QStringList, factors);
+        solveFor(qPrintable(solve));
+        control("width")->setText(QStringLiteral("100"));
+        control("current")->setText(current);
+        control<QPushButton>("compute")->click();
+        QApplication::processEvents(); // the layout settles the window's size
+        const QSize plainSize = window_->size();
+        // A recommendation that wraps to another line grows the window rather than being cut.
+        auto* shownWhole = control<QLabel>("推荐");
+        QCOMPARE(shownWhole->height(), shownWhole->heightForWidth(shownWhole->width()));
+        control("boardThickness")->setText(board[0]);
+        control("planeDistance")->setText(board[1]);
+        type("conductivity", board[2]);
+        QVERIFY(told_.isEmpty());
+        QVERIFY(!window_->isStale());
+        QCOMPARE((QStringList{cell("IPC-2152 板况修正", "外层")->text(),
+                              cell("IPC-2152 板况修正", "内层")->text()}),
+                 corrected);
+        QVERIFY(control<QRadioButton>("IPC-2152 板况修正")->isVisible());
+        const QStringList shownFactors{
+            control("板厚修正系数")->text(), control("铜平面修正系数")->text(),
+            control("导热修正系数")->text(), control("板况修正合计")->text()};
+        QCOMPARE(shownFactors, factors);
+        QVERIFY(control<QLabel>("boardBase")->isVisible());
+        QVERIFY(control<QLabel>("boardBase")->text().contains(QStringLiteral("70.8 mil")));
+        QApplication::processEvents();
+        QVERIFY(window_->height() > plainSize.height());
+        // The recommendation is the corrected row, with the uncorrected one beside it.
+        const QString recommendation = control<QLabel>("推荐")->text();
+        QVERIFY2(recommendation.startsWith(QStringLiteral("外层：") + corrected[0] +
+                                           QStringLiteral("，内层：") + corrected[1] +
+                                           QStringLiteral("，均按 IPC-2152 板况修正（")),
+                 qPrintable(recommendation));
+        QVERIFY2(recommendation.contains(QStringLiteral("未修正的 IPC-2152 ")),
+                 qPrintable(recommendation));
+        // Its conductor figures are the corrected trace's.
+        ClickOption(control<QRadioButton>("IPC-2152 板况修正"));
+        QCOMPARE(control<QGroupBox>("details")->title(),
+                 QStringLiteral("IPC-2152 板况修正 的导体参数"));
+
+        // Cleared, the conditions leave exactly the window a design without them shows.
+        for (const char* field : {"boardThickness", "planeDistance"}) {
+            control(field)->clear();
+        }
+        type("conductivity", QString());
+        QVERIFY(!control<QRadioButton>("IPC-2152 板况修正")->isVisible());
+        QVERIFY(!control<QWidget>("boardFactors")->isVisible());
+        QVERIFY(control<QRadioButton>("IPC-2152")->isChecked());
+        QCOMPARE(control<QGroupBox>("details")->title(), QStringLiteral("IPC-2152 的导体参数"));
+        const QStringList grid = gridTexts();
+        const QString plainRecommendation = control<QLabel>("推荐")->text();
+        QVERIFY(plainRecommendation.contains(QStringLiteral("均按 IPC-2152（")));
+        window_ = std::make_unique<TraceDesignWindow>();
+        window_->show();
+        QApplication::processEvents();
+        QCOMPARE(gridTexts(), grid);
+        QCOMPARE(control<QLabel>("推荐")->text(), plainRecommendation);
+        QCOMPARE(window_->size(), plainSize);
+    }
+
+    // A factor whose condition lies beyond its chart is flagged with the range, and a
+    // conductivity the material chart cannot reach is refused, keeping the results.
+    void boardConditionsBeyondTheCharts() {
+        control("boardThickness")->setText(QStringLiteral("3mm"));
+        type("current", QStringLiteral("3"));
+        QLineEdit* thickness = control("板厚修正系数");
+        QCOMPARE(thickness->text(), QStringLiteral("板厚 3 mm：×0.6794 *"));
+        QVERIFY2(thickness->toolTip().contains(QStringLiteral("图表范围 0.72–2.36 mm")) &&
+                     thickness->toolTip().contains(QStringLiteral("外推")),
+                 qPrintable(thickness->toolTip()));
+        QVERIFY(!control("铜平面修正系数")->text().endsWith(QStringLiteral("*")));
+        const QStringList before = gridTexts();
+        type("conductivity", QStringLiteral("2 W/mK"));
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.first().text.contains(QStringLiteral("金属基板")),
+                 qPrintable(told_.first().text));
+        QVERIFY(window_->isStale());
+        QCOMPARE(gridTexts(), before);
+        type("conductivity", QStringLiteral("abc"));
+        QCOMPARE(told_.size(), 2);
+        QVERIFY2(told_.last().text.startsWith(QStringLiteral("板材导热系数")),
+                 qPrintable(told_.last().text));
+    }
+
+    // The copy gives the conditions among the inputs, the corrected row, its conductor figures,
+    // the factors with their ranges, and the recommendation from the corrected row.
+    void boardCorrectionIsCopied() {
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        control("planeDistance")->setText(QStringLiteral("0.2mm"));
+        type("current", QStringLiteral("10A"));
+        control<QPushButton>("copyResults")->click();
+        const QString copied = QApplication::clipboard()->text();
+        for (const QString& line :
+             {QStringLiteral("\n板厚 (mil)\t62.99"),
+              QStringLiteral("\t1.6mm\n到铜平面距离 (mil)\t7.87"),
+              QStringLiteral("\nIPC-2152 板况修正\t"),
+              QStringLiteral("\nIPC-2152 板况修正\t外层\t"),
+              QStringLiteral("\n板况修正\t系数\t图表范围\t说明\n板厚\t1.092\t0.72–2.36 mm\t\n"),
+              QStringLiteral("\n板材导热系数\t1.000\t0.18–0.34 W/(m·K)\t未填，按基准板\n"),
+              QStringLiteral("\n外层\tIPC-2152 板况修正\t")}) {
+            QVERIFY2(copied.contains(line), qPrintable(line + QStringLiteral("\nin\n") + copied));
+        }
+        QVERIFY(!copied.contains(QStringLiteral("板材导热系数 (W/(m·K))")));
     }
 
     // Copper melts at 1084 ℃: 5 A in 10 mil of 1 oz inner copper heats it past that by
@@ -632,6 +789,26 @@ private slots:
         QVERIFY(!control<QLabel>("note")->isVisible());
     }
 
+    // The board's conditions come back as typed. One that keeps the window from computing, a
+    // conductivity beyond the material chart, is cleared alone, and the note says so. 1 A on
+    // 1 oz outer at 10 ℃: (215.3 / (10 · 1.3779527559))^(1/1.15) = 10.9168 mil, times
+    // M_b 1.0920 · M_p 0.4292 = 0.46863, 5.116 mil.
+    void remembersTheBoard() {
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        type("planeDistance", QStringLiteral("0.2mm"));
+        window_->close();
+        QSettings().setValue(QStringLiteral("TraceDesignWindow/conductivity"), QStringLiteral("5"));
+        window_ = std::make_unique<TraceDesignWindow>();
+        window_->show();
+        QCOMPARE(control("boardThickness")->text(), QStringLiteral("1.6mm"));
+        QCOMPARE(control("planeDistance")->text(), QStringLiteral("0.2mm"));
+        QCOMPARE(control("conductivity")->text(), QString());
+        QCOMPARE(control<QLabel>("note")->text(),
+                 QStringLiteral("上次的板材导热系数“5”无法使用，已清空。"));
+        QCOMPARE(cell("IPC-2152 板况修正", "外层")->text(),
+                 QStringLiteral("5.116 mil / 0.1299 mm"));
+    }
+
     void unreachableRiseIsAFailure() {
         solveFor("求温升");
         const QStringList before = gridTexts();
@@ -678,15 +855,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         control("current")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 19; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited,
-                 (QStringList{"current", "thickness", "rise", "length", "ambient", "求线宽",
-                              "compute", "copyResults", "IPC-2152", "主窗口公式 外层",
-                              "主窗口公式 内层", "IPC-2221 外层", "IPC-2221 内层", "IPC-2152 外层",
-                              "IPC-2152 内层", "modelsExplained", "current"}));
+        QCOMPARE(visited, (QStringList{"current",         "thickness",       "rise",
+                                       "length",          "ambient",         "boardThickness",
+                                       "planeDistance",   "conductivity",    "求线宽",
+                                       "compute",         "copyResults",     "IPC-2152",
+                                       "主窗口公式 外层", "主窗口公式 内层", "IPC-2221 外层",
+                                       "IPC-2221 内层",   "IPC-2152 外层",   "IPC-2152 内层",
+                                       "modelsExplained", "current"}));
     }
 };
 

@@ -260,7 +260,7 @@ private slots:
         QTest::keyClick(&window_, Qt::Key_F5);
         TraceDesignWindow* design = window_.designWindow();
         QVERIFY(design && design->isVisible());
-        randomUseOf(*design, 6);
+        randomUseOf(*design, 9); // six inputs and three board conditions
     }
 
     // The via window, opened with F6.
