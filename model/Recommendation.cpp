@@ -16,8 +16,9 @@ Recommendation RecommendationFor(const DesignResult& result, Layer layer) {
     Recommendation recommendation{
         TraceModel::Ipc2152, corrected, AnswerOf(unknown, chosen.point), chosen.exceeded, {}};
     for (const TraceModel model : kTraceModels) {
-        // Uncorrected, IPC-2152 is another answer to compare with.
-        if (model == recommendation.model && !corrected) {
+        // Uncorrected IPC-2152 stands beside the corrected answer in the grid, its ratio the
+        // factors' product; the comparison is with the other models.
+        if (model == recommendation.model) {
             continue;
         }
         const DesignCell& cell = result.cell(model, layer);

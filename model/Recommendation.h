@@ -21,9 +21,8 @@ struct Recommendation {
     double answer; // the solved quantity in that model's cell: mil, A or ℃
     // The limits of its fitted range the answer lies beyond: empty unless it is extrapolated.
     std::vector<RangeLimit> exceeded;
-    // The other models, in kTraceModels's order, uncorrected IPC-2152 among them when the
-    // recommendation is corrected; one whose answer lies so far from this one that their ratio
-    // is beyond the doubles is left out.
+    // The other models, in kTraceModels's order; one whose answer lies so far from this one
+    // that their ratio is beyond the doubles is left out.
     std::vector<ModelComparison> others;
 };
 

@@ -92,11 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// With the board given, the recommendation is the corrected IPC-2152 cell, and the uncorrected
-// one is among the others. 10 A on 1 oz outer at 10 ℃: W = (215.3 · 10² / (10 · T))^(1/1.15)
-// = 598.7228428 mil; a 1.6 mm board (M_b 1.0919968), a plane 0.2 mm away (M_p 0.4291535) and
-// 0.2 W/(m·K) (M_k 1.0316080) give M = 0.4834468 and 289.4506379 mil.
-TEST(RecommendsOnABoard, CorrectedIpc2152WithTheUncorrectedAmongTheOthers) {
+// With the board given, the recommendation is the corrected IPC-2152 cell, and the other models
+// are compared with it. 10 A on 1 oz outer at 10 ℃: W = (215.3 · 10² / (10 · T))^(1/1.15) =
+// 598.7228428 mil; a 1.6 mm board (M_b 1.0919968), a plane 0.2 mm away (M_p 0.4291535) and
+// 0.2 W/(m·K) (M_k 1.0316080) give M = 0.4834468 and 289.4506379 mil. IPC-2221 asks for
+// 283.2 mil (TraceModelsTest): (10 / (0.048 · 10^0.44))^(1/0.725) / T = 283.2416196 mil.
+TEST(RecommendsOnABoard, CorrectedIpc2152ComparedWithTheOthers) {
     DesignTexts texts{"10A", "1oz", "", "10", "", "25"};
     texts.board = {"1.6mm", "0.2mm", "0.2"};
     const Recommendation recommendation =
@@ -104,11 +105,10 @@ TEST(RecommendsOnABoard, CorrectedIpc2152WithTheUncorrectedAmongTheOthers) {
     EXPECT_EQ(recommendation.model, TraceModel::Ipc2152);
     EXPECT_TRUE(recommendation.boardCorrected);
     EXPECT_NEAR(recommendation.answer / 289.4506379368, 1, 1e-9);
-    ASSERT_EQ(recommendation.others.size(), 3U);
-    const ModelComparison& uncorrected = recommendation.others.at(2);
-    EXPECT_EQ(uncorrected.model, TraceModel::Ipc2152);
-    EXPECT_NEAR(uncorrected.ratio / (598.7228428099 / 289.4506379368), 1, 1e-9);
-    EXPECT_TRUE(uncorrected.inRange);
+    ASSERT_EQ(recommendation.others.size(), 2U);
+    const ModelComparison& ipc2221 = recommendation.others.at(1);
+    EXPECT_EQ(ipc2221.model, TraceModel::Ipc2221);
+    EXPECT_NEAR(ipc2221.ratio / (283.2416195607 / 289.4506379368), 1, 1e-9);
 }
 
 // Scans of one quantity along a line of the others: the recommended answer must never move

@@ -114,9 +114,9 @@ QString BoardProductHint(const BoardFactors& factors) {
 }
 
 QString BoardBaseText() {
-    return QStringLiteral("板况修正按 IPC-2152 修正图的公开拟合，相对于其基准板：板厚 70.8 mil"
-                          "（1.8 mm）、走线附近没有铜平面、板材导热系数约 0.24 W/(m·K)；"
-                          "未填的条件按基准板计。");
+    return QStringLiteral(
+        "系数按 IPC-2152 修正图的公开拟合，相对于其基准板：板厚 70.8 mil（1.8 mm）、"
+        "附近无铜平面、导热系数约 0.24 W/(m·K)；未填的条件按基准板计。");
 }
 
 } // namespace tracecurrent

@@ -70,10 +70,7 @@ QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& othe
         text = QStringLiteral("%1 需宽 %2 倍");
         break;
     }
-    // Beside a corrected recommendation, IPC-2152 is its own answer before the correction.
-    const QString name = other.model == TraceModel::Ipc2152 ? QStringLiteral("未修正的 IPC-2152")
-                                                            : ModelName(other.model);
-    text = text.arg(name, Significant(other.ratio));
+    text = text.arg(ModelName(other.model), Significant(other.ratio));
     text += other.inRange ? QStringLiteral("（在范围内）") : QStringLiteral("（超出范围）");
     // A wider trace, a smaller current or a hotter trace: the more conservative answer.
     const bool moreConservative = unknown == Unknown::Current ? other.ratio < 1 : other.ratio > 1;
@@ -84,11 +81,6 @@ QString ComparisonText(Unknown unknown, Layer layer, const ModelComparison& othe
 }
 
 const QString kWhyIpc2152 = QStringLiteral("现行标准，由实测数据拟合");
-
-QString WhyRecommended(const DesignResult& result) {
-    return result.boardCorrection ? kWhyIpc2152 + QStringLiteral("，并按所填板况修正")
-                                  : kWhyIpc2152;
-}
 
 // The name of the row a recommendation comes from.
 QString RecommendedName(const Recommendation& chosen) {
@@ -232,7 +224,7 @@ QString RecommendationText(const DesignResult& result) {
     const QString model =
         result.boardCorrection ? BoardCorrectedName() : ModelName(TraceModel::Ipc2152);
     return QStringLiteral("%1，均按 %2（%3）。\n%4")
-        .arg(answers.join(QStringLiteral("，")), model, WhyRecommended(result),
+        .arg(answers.join(QStringLiteral("，")), model, kWhyIpc2152,
              reasons.join(QLatin1Char('\n')));
 }
 
@@ -361,7 +353,7 @@ QString ResultTable(const DesignResult& result, const DesignTexts& typed) {
         const Recommendation chosen = RecommendationFor(result, layer);
         lines << row({LayerName(layer), RecommendedName(chosen),
                       AnswerColumns(unknown, RecommendedCell(result, layer)).first(),
-                      WhyRecommended(result) + QStringLiteral("；") + ReasonText(result, layer)});
+                      kWhyIpc2152 + QStringLiteral("；") + ReasonText(result, layer)});
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -112,11 +112,15 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
     auto* layout = new QVBoxLayout(this);
+    // What is known and solved for on the left; the board, then the buttons, on the right.
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(createInputs(), 1);
-    inputs->addWidget(createBoardInputs());
+    auto* board = new QVBoxLayout;
+    board->addWidget(createBoardInputs());
+    board->addStretch();
+    board->addWidget(createCommands());
+    inputs->addLayout(board);
     layout->addLayout(inputs);
-    layout->addWidget(createCommands());
     note_ = new NoteLine;
     layout->addWidget(note_);
     layout->addWidget(createGrid());
@@ -174,6 +178,9 @@ QWidget* TraceDesignWindow::createInputs() {
         addInput(*grid, index / 2, 3 * (index % 2), input);
         ++index;
     }
+    const int solveRow = index / 2;
+    grid->addWidget(Label(QStringLiteral("求解："), QStringLiteral("solveForLabel")), solveRow, 0);
+    grid->addLayout(createSolveOptions(), solveRow, 1, 1, 5);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
     // The copper and width fields restate what is typed, as the main window's do.
     auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
@@ -238,13 +245,9 @@ QLineEdit* TraceDesignWindow::addInput(QGridLayout& grid, int row, int column,
     return field;
 }
 
-QWidget* TraceDesignWindow::createCommands() {
-    auto* commands = new QWidget;
-    auto* row = new QHBoxLayout(commands);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QGroupBox(QStringLiteral("求解"));
-    frame->setObjectName(QStringLiteral("solveFor"));
-    auto* options = new QHBoxLayout(frame);
+// What to solve for: each option computes at once.
+QLayout* TraceDesignWindow::createSolveOptions() {
+    auto* options = new QHBoxLayout;
     const QString captions[] = {QStringLiteral("求线宽"), QStringLiteral("求电流"),
                                 QStringLiteral("求温升")};
     for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
@@ -261,15 +264,22 @@ QWidget* TraceDesignWindow::createCommands() {
         options->addWidget(option);
         solveOptions_.at(i) = option;
     }
+    options->addStretch();
     new OptionGroupKeys(QList<QRadioButton*>(solveOptions_.begin(), solveOptions_.end()));
-    row->addWidget(frame);
+    return options;
+}
+
+QWidget* TraceDesignWindow::createCommands() {
+    auto* commands = new QWidget;
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
 
     const auto button = [row](const QString& caption, const char* name, const QString& hint) {
         auto* pushButton = new QPushButton(caption);
         pushButton->setObjectName(QLatin1String(name));
         pushButton->setToolTip(hint);
-        row->addWidget(pushButton, 0, Qt::AlignBottom);
+        row->addWidget(pushButton);
         return pushButton;
     };
     computeButton_ = button(kComputeCaption, "compute",
@@ -387,7 +397,7 @@ QWidget* TraceDesignWindow::createRecommendation() {
     // Wide enough that a layer's line with the other models' ratios mostly stays one line,
     // which keeps the window within a 768-pixel-high screen.
     recommendation_->setMinimumWidth(
-        recommendation_->fontMetrics().horizontalAdvance(QString(56, QChar(0x4E2D))));
+        recommendation_->fontMetrics().horizontalAdvance(QString(66, QChar(0x4E2D))));
     recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(recommendation_, 1);
     auto* explain = new QToolButton;
@@ -435,11 +445,12 @@ QWidget* TraceDesignWindow::createDetails() {
 }
 
 void TraceDesignWindow::orderTabs() {
-    const QList<QLineEdit*> fields = inputFields();
-    QList<QWidget*> order(fields.begin(), fields.end());
+    // The known quantities and what to solve for, then the board and the buttons beside them.
+    QList<QWidget*> order{current_, thickness_, width_, rise_, length_, ambient_};
     for (QRadioButton* option : solveOptions_) {
         order << option;
     }
+    order << boardThickness_ << planeDistance_ << conductivity_;
     order << computeButton_ << copyButton_ << takeButton_;
     // Each group of options is one stop, its arrow keys choose within it.
     for (QRadioButton* row : modelRows_) {

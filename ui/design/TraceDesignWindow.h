@@ -12,6 +12,7 @@
 #include <optional>
 
 class QGridLayout;
+class QLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,6 +75,7 @@ private:
     QWidget* createInputs();
     QWidget* createBoardInputs();
     QLineEdit* addInput(QGridLayout& grid, int row, int column, const InputSpec& input);
+    QLayout* createSolveOptions();
     QWidget* createCommands();
     QWidget* createGrid();
     QWidget* createBoardFactors();

@@ -566,13 +566,11 @@ private slots:
         QVERIFY(control<QLabel>("boardBase")->text().contains(QStringLiteral("70.8 mil")));
         QApplication::processEvents();
         QVERIFY(window_->height() > plainSize.height());
-        // The recommendation is the corrected row, with the uncorrected one beside it.
+        // The recommendation is the corrected row's.
         const QString recommendation = control<QLabel>("推荐")->text();
         QVERIFY2(recommendation.startsWith(QStringLiteral("外层：") + corrected[0] +
                                            QStringLiteral("，内层：") + corrected[1] +
                                            QStringLiteral("，均按 IPC-2152 板况修正（")),
-                 qPrintable(recommendation));
-        QVERIFY2(recommendation.contains(QStringLiteral("未修正的 IPC-2152 ")),
                  qPrintable(recommendation));
         // Its conductor figures are the corrected trace's.
         ClickOption(control<QRadioButton>("IPC-2152 板况修正"));
@@ -860,8 +858,8 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, (QStringList{"current",         "thickness",       "rise",
-                                       "length",          "ambient",         "boardThickness",
-                                       "planeDistance",   "conductivity",    "求线宽",
+                                       "length",          "ambient",         "求线宽",
+                                       "boardThickness",  "planeDistance",   "conductivity",
                                        "compute",         "copyResults",     "IPC-2152",
                                        "主窗口公式 外层", "主窗口公式 内层", "IPC-2221 外层",
                                        "IPC-2221 内层",   "IPC-2152 外层",   "IPC-2152 内层",
