@@ -115,8 +115,8 @@ QString BoardProductHint(const BoardFactors& factors) {
 
 QString BoardBaseText() {
     return QStringLiteral(
-        "系数按 IPC-2152 修正图的公开拟合，相对于其基准板：板厚 70.8 mil（1.8 mm）、"
-        "附近无铜平面、导热系数约 0.24 W/(m·K)；未填的条件按基准板计。");
+        "系数按 IPC-2152 修正图的公开拟合，相对于基准板：板厚 70.8 mil（1.8 mm）、"
+        "附近无铜平面、导热系数约 0.24 W/(m·K)；未填的按基准板计。");
 }
 
 } // namespace tracecurrent
