@@ -83,10 +83,6 @@ QString TitleOf(const ChartAxis& axis) {
     return QStringLiteral("%1 (%2)").arg(axis.name, axis.unit);
 }
 
-QString LabelOf(const LogTick& tick, const ChartAxis& axis) {
-    return QString::fromStdString(TickText(tick, axis.prefixed ? axis.unit.toStdString() : ""));
-}
-
 // The densest ticks whose labels `clear` finds apart, fewer and fewer until they are.
 LogTicks FitTicks(const AxisLayout& axis, const std::function<bool(const LogTicks&)>& clear) {
     int most = std::numeric_limits<int>::max();
@@ -206,6 +202,10 @@ QPointF ChartLayout::placeOf(const QPointF& value) const {
             std::clamp(point.y(), plot.top(), plot.bottom())};
 }
 
+QString TickLabel(const LogTick& tick, const ChartAxis& axis) {
+    return QString::fromStdString(TickText(tick, axis.prefixed ? axis.unit.toStdString() : ""));
+}
+
 double PixelCentre(double position) {
     return std::floor(position) + 0.5;
 }
@@ -241,7 +241,7 @@ ChartLayout LayOutChart(const ChartContent& content, const QSizeF& size, const Q
     double labelWidth = 0;
     for (const LogTick& tick : layout.y.ticks.labelled) {
         labelWidth =
-            std::max(labelWidth, std::ceil(metrics.horizontalAdvance(LabelOf(tick, content.y))));
+            std::max(labelWidth, std::ceil(metrics.horizontalAdvance(TickLabel(tick, content.y))));
     }
 
     // Across: the y axis's labels, the plot, a margin for the last x label's right half.
@@ -252,7 +252,7 @@ ChartLayout LayOutChart(const ChartContent& content, const QSizeF& size, const Q
     layout.x.to = plotRight;
     const double xLabelsTop = plotBottom + labelsTop;
     const auto xLabelBox = [&](const LogTick& tick) {
-        const QString label = LabelOf(tick, content.x);
+        const QString label = TickLabel(tick, content.x);
         return CentredWithin(layout.x.at(tick.value()), std::ceil(metrics.horizontalAdvance(label)),
                              xLabelsTop, line, quarter, size.width() - quarter);
     };
@@ -268,11 +268,11 @@ ChartLayout LayOutChart(const ChartContent& content, const QSizeF& size, const Q
     });
 
     for (const LogTick& tick : layout.x.ticks.labelled) {
-        layout.texts.push_back({LabelOf(tick, content.x), xLabelBox(tick)});
+        layout.texts.push_back({TickLabel(tick, content.x), xLabelBox(tick)});
     }
     for (const LogTick& tick : layout.y.ticks.labelled) {
         layout.texts.push_back(
-            {LabelOf(tick, content.y),
+            {TickLabel(tick, content.y),
              QRectF(quarter, layout.y.at(tick.value()) - line / 2, labelWidth, line),
              Qt::AlignRight | Qt::AlignVCenter});
     }

@@ -61,6 +61,10 @@ struct ChartLayout {
 // the lines, guides and markers cross least.
 ChartLayout LayOutChart(const ChartContent& content, const QSizeF& size, const QFont& font);
 
+// A tick's label on `axis`: with its unit and SI prefix when the axis is prefixed ("10 ms"),
+// else the plain number ("50").
+QString TickLabel(const LogTick& tick, const ChartAxis& axis);
+
 // The pixel centre nearest `position`, where a line one pixel wide is crisp.
 double PixelCentre(double position);
 

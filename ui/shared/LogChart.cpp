@@ -115,11 +115,10 @@ ChartLayout LogChart::layOut() const {
 
 QStringList LogChart::tickLabels(Qt::Orientation axis) const {
     const ChartLayout layout = layOut();
-    const ChartAxis& shown = axis == Qt::Horizontal ? content_.x : content_.y;
+    const bool across = axis == Qt::Horizontal;
     QStringList labels;
-    for (const LogTick& tick : (axis == Qt::Horizontal ? layout.x : layout.y).ticks.labelled) {
-        labels << QString::fromStdString(
-            TickText(tick, shown.prefixed ? shown.unit.toStdString() : ""));
+    for (const LogTick& tick : (across ? layout.x : layout.y).ticks.labelled) {
+        labels << TickLabel(tick, across ? content_.x : content_.y);
     }
     return labels;
 }
