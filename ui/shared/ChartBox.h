@@ -19,7 +19,8 @@ QString AskPngFileName(QWidget* parent, const QString& suggested);
 
 // A LogChart with what can be done with its picture, under it and in its context menu:
 // 复制图像 puts it on the clipboard as the screen shows it, 保存图像… writes a PNG drawn at
-// twice the screen's pixels, which prints and zooms sharp.
+// twice the screen's pixels, which prints and zooms sharp, offering the folder it last saved
+// to ("chart/folder" in the settings).
 class ChartBox : public QWidget {
     Q_OBJECT
 

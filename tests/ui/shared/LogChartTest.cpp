@@ -168,6 +168,15 @@ private slots:
         QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("saveImage")), Qt::LeftButton);
         const QImage saved(folder.filePath(QStringLiteral("曲线.png")));
         QCOMPARE(saved.size(), box.chart().size() * 2);
+        // The next picture is offered in the same folder.
+        QString offered;
+        box.setSaveNameAsker([&offered](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return QString();
+        });
+        box.saveImage();
+        QCOMPARE(QFileInfo(offered).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("曲线.png"));
         const QImage screen = box.chart().image(1);
 
         const ChartLayout layout = box.chart().layOut();
