@@ -211,9 +211,13 @@ private:
         int computed = 0;
         window.setMessagePresenter([&told](QWidget*, const Message&) { ++told; });
         const QTemporaryDir pictures;
+        int asked = 0;
         for (ChartBox* box : window.template findChildren<ChartBox*>()) {
-            box->setSaveNameAsker([&pictures](QWidget*, const QString&) {
-                return pictures.filePath(QStringLiteral("chart.png"));
+            // Writing a PNG takes longer than everything else a step does: one save in twenty
+            // is written, the others cancelled in the dialog.
+            box->setSaveNameAsker([&pictures, &asked](QWidget*, const QString&) {
+                return asked++ % 20 == 0 ? pictures.filePath(QStringLiteral("chart.png"))
+                                         : QString();
             });
         }
         QList<QLineEdit*> fields;
