@@ -75,6 +75,8 @@ FusingWindow::FusingWindow() {
     setObjectName(QStringLiteral("FusingWindow"));
     setWindowTitle(QStringLiteral("熔断电流"));
     // The chart beside the figures, so that the window stays within a 768-pixel-high screen.
+    // Made first, as 显示曲线 shows or hides it; Tab still reaches its buttons last, after the
+    // figures, as the focus goes round.
     auto* layout = new QHBoxLayout(this);
     auto* column = new QVBoxLayout;
     layout->addLayout(column);
