@@ -53,21 +53,14 @@ std::string FormatSignificant(double value, int digits) {
 }
 
 std::string FormatWithPrefix(double value, std::string_view unit) {
-    struct Prefix {
-        int exponent;
-        std::string_view symbol;
-    };
-    constexpr std::array kPrefixes = {Prefix{-12, "p"}, Prefix{-9, "n"}, Prefix{-6, "µ"},
-                                      Prefix{-3, "m"},  Prefix{0, ""},   Prefix{3, "k"},
-                                      Prefix{6, "M"},   Prefix{9, "G"}};
     constexpr int kDigits = 4;
     // The exponent of the rounded figure, so that 999.96 mV becomes 1.000 V; 0 for zero.
     const int exponent = RoundTo(value, kDigits).exponent;
-    if (exponent < kPrefixes.front().exponent || exponent > kPrefixes.back().exponent + 2) {
+    if (exponent < kSiPrefixes.front().exponent || exponent > kSiPrefixes.back().exponent + 2) {
         return FormatSignificant(value, kDigits) + " " + std::string(unit);
     }
-    Prefix chosen = kPrefixes.front();
-    for (const Prefix& prefix : kPrefixes) {
+    SiPrefix chosen = kSiPrefixes.front();
+    for (const SiPrefix& prefix : kSiPrefixes) {
         if (exponent >= prefix.exponent) {
             chosen = prefix;
         }

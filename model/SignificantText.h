@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,15 @@ namespace tracecurrent {
 // significant (more integer digits than `digits`) or below a ten-thousandth, exponent form:
 // "1.235e4", "2.608e-5", which ParseNumber reads back. "0" for either zero.
 std::string FormatSignificant(double value, int digits = 4);
+
+// The SI prefixes figures take, by their decimal exponent.
+struct SiPrefix {
+    int exponent;
+    std::string_view symbol;
+};
+inline constexpr std::array kSiPrefixes = {SiPrefix{-12, "p"}, SiPrefix{-9, "n"}, SiPrefix{-6, "µ"},
+                                           SiPrefix{-3, "m"},  SiPrefix{0, ""},   SiPrefix{3, "k"},
+                                           SiPrefix{6, "M"},   SiPrefix{9, "G"}};
 
 // A figure with the SI prefix, from p to G, that puts it between 1 and 1000, to 4
 // significant digits: "26.08 pW", "12.34 mΩ", "1.500 V", "2.500 GW". Beyond those prefixes,

@@ -2,12 +2,14 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
+#include "LogChart.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +49,14 @@ std::optional<Caption> CaptionOf(const QWidget& control) {
         styleOption.text = option->text();
         return Caption{option->text(),
                        style.subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option),
+                       Qt::AlignLeft | Qt::AlignVCenter};
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(box);
+        styleOption.text = box->text();
+        return Caption{box->text(),
+                       style.subElementRect(QStyle::SE_CheckBoxContents, &styleOption, box),
                        Qt::AlignLeft | Qt::AlignVCenter};
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
@@ -215,6 +225,46 @@ private slots:
                 qPrintable(
                     QStringLiteral("\"%1\" runs under %2").arg(caption.text, other->objectName())));
         }
+    }
+
+    // A chart's texts, its axis titles, tick labels, guide labels and legend, each lie
+    // inside the chart, clear of one another, and off the plot but for the legend's.
+    void chartTextsFitTheChart_data() {
+        QTest::addColumn<QWidget*>("chart");
+        QTest::addColumn<int>("index");
+        for (QWidget* window : std::initializer_list<QWidget*>{&design_, &via_, &fusing_}) {
+            for (LogChart* chart : window->findChildren<LogChart*>()) {
+                const ChartLayout layout = chart->layOut();
+                for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+                    QTest::addRow("%s %s", qPrintable(window->objectName()),
+                                  qPrintable(layout.texts.at(i).text))
+                        << static_cast<QWidget*>(chart) << int(i);
+                }
+            }
+        }
+    }
+
+    void chartTextsFitTheChart() {
+        QFETCH(QWidget*, chart);
+        QFETCH(int, index);
+        const ChartLayout layout = static_cast<LogChart*>(chart)->layOut();
+        const ChartText& text = layout.texts.at(std::size_t(index));
+        const QRectF drawn = WhereDrawn(*chart, {text.text, text.box, text.alignment, false});
+        QVERIFY2(text.box.contains(drawn) && QRectF(chart->rect()).contains(text.box),
+                 qPrintable(QStringLiteral("\"%1\" is drawn over %2, %3 in a chart of %4 × %5")
+                                .arg(text.text)
+                                .arg(drawn.left())
+                                .arg(drawn.top())
+                                .arg(chart->width())
+                                .arg(chart->height())));
+        for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+            QVERIFY2(i == std::size_t(index) || !layout.texts.at(i).box.intersects(drawn),
+                     qPrintable(QStringLiteral("\"%1\" runs into \"%2\"")
+                                    .arg(text.text, layout.texts.at(i).text)));
+        }
+        QVERIFY2(layout.legend.contains(text.box) || !layout.plot.intersects(drawn),
+                 qPrintable(QStringLiteral("\"%1\" runs into the plot").arg(text.text)));
+        QVERIFY(layout.plot.contains(layout.legend));
     }
 
     // The reference table draws every cell in one font, chosen to fit the narrowest cell;

@@ -42,9 +42,9 @@ template <typename Widget = QWidget> Widget* FindControl(const QWidget& window, 
     return widget;
 }
 
-// Clicks the option's radio indicator, where a user aims: the middle of the rectangle can
-// lie beyond the caption, where a click selects nothing.
-inline void ClickOption(QRadioButton* option) {
+// Clicks the option's radio or check indicator, where a user aims: the middle of the
+// rectangle can lie beyond the caption, where a click selects nothing.
+inline void ClickOption(QAbstractButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 

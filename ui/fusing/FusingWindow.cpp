@@ -1,18 +1,22 @@
 #include "FusingWindow.h"
 
 #include "CentreOnFirstShow.h"
+#include "ChartBox.h"
 #include "CopyKeys.h"
 #include "EnterClicks.h"
 #include "FieldHints.h"
 #include "FigureText.h"
+#include "FusingChart.h"
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
 #include "InputField.h"
+#include "LogChart.h"
 #include "ModelNames.h"
 #include "OptionGroupKeys.h"
 #include "RememberedInputs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,13 +74,19 @@ FusingField FieldOf(FusingUnknown unknown) {
 FusingWindow::FusingWindow() {
     setObjectName(QStringLiteral("FusingWindow"));
     setWindowTitle(QStringLiteral("熔断电流"));
-    auto* layout = new QVBoxLayout(this);
+    // The chart beside the figures, so that the window stays within a 768-pixel-high screen.
+    // Made first, as 显示曲线 shows or hides it; Tab still reaches its buttons last, after the
+    // figures, as the focus goes round.
+    auto* layout = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout;
+    layout->addLayout(column);
+    layout->addWidget(createChart());
     QStringList unusedRemembered;
-    layout->addWidget(createInputs(unusedRemembered));
-    layout->addWidget(createSolveOptions());
+    column->addWidget(createInputs(unusedRemembered));
+    column->addWidget(createSolveOptions());
     note_ = new NoteLine;
-    layout->addWidget(note_);
-    layout->addWidget(createGrid());
+    column->addWidget(note_);
+    column->addWidget(createGrid());
     const QString notes[] = {
         QStringLiteral("能量平衡：把铜从环境温度加热到熔点 1084 ℃ 并熔化所需的热量，"
                        "电阻率取两温度间的平均值。"),
@@ -88,8 +98,9 @@ FusingWindow::FusingWindow() {
             "两者都假定热量全部留在铜中。* 时间超过绝热时限：误差超过约 10 %，悬停查看。"),
     };
     for (const QString& note : notes) {
-        layout->addWidget(new QLabel(note, this));
+        column->addWidget(new QLabel(note, this));
     }
+    column->addStretch();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -102,6 +113,8 @@ FusingWindow::FusingWindow() {
     }
     enableInputs();
     inputs_.front()->setFocus();
+    figures_.followStale(
+        [this](const QString& notice) { chartBox_->chart().setStaleNotice(notice); });
     computeRememberedInputs(unusedRemembered);
     for (QRadioButton* option : solveOptions_) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
@@ -120,6 +133,11 @@ FusingWindow::FusingWindow() {
             }
         });
     }
+}
+
+void FusingWindow::setMessagePresenter(MessagePresenter presenter) {
+    presenter_ = presenter;
+    chartBox_->setMessagePresenter(std::move(presenter));
 }
 
 // The window opens computed, never on a failure or a message box: a remembered field that
@@ -230,6 +248,16 @@ QWidget* FusingWindow::createSolveOptions() {
     layout->addWidget(frame);
     layout->addStretch();
 
+    showChart_ = new QCheckBox(QStringLiteral("显示曲线"), row);
+    showChart_->setObjectName(QStringLiteral("showChart"));
+    showChart_->setAccessibleName(QStringLiteral("显示曲线"));
+    showChart_->setToolTip(QStringLiteral("在结果旁显示熔断电流-时间曲线；关闭时窗口更小"));
+    showChart_->setChecked(true);
+    RememberCheck(*showChart_, QStringLiteral("fusing/showChart"));
+    chartFrame_->setVisible(showChart_->isChecked());
+    connect(showChart_, &QCheckBox::toggled, chartFrame_, &QWidget::setVisible);
+    layout->addWidget(showChart_, 0, Qt::AlignBottom);
+
     computeButton_ = new QPushButton(QStringLiteral("计算"), row);
     computeButton_->setObjectName(QStringLiteral("compute"));
     computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
@@ -276,6 +304,18 @@ QWidget* FusingWindow::createGrid() {
     grid->addWidget(caption, int(kFusingModels.size()) + 1, 0);
     adiabaticLimit_ = figures_.add(frame, limitName, QStringLiteral("000.0 ms"));
     grid->addWidget(adiabaticLimit_, int(kFusingModels.size()) + 1, 1);
+    return frame;
+}
+
+QWidget* FusingWindow::createChart() {
+    const QString name = QStringLiteral("熔断电流-时间曲线");
+    auto* frame = new QGroupBox(name, this);
+    frame->setObjectName(QStringLiteral("chart"));
+    auto* layout = new QVBoxLayout(frame);
+    chartBox_ = new ChartBox(name, frame);
+    SetUpFusingChart(chartBox_->chart());
+    layout->addWidget(chartBox_);
+    chartFrame_ = frame;
     return frame;
 }
 
@@ -383,6 +423,7 @@ void FusingWindow::showResult() {
     }
     figures_.show(adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
                   AdiabaticLimitHint(result));
+    ShowFusingChart(chartBox_->chart(), result);
 }
 
 void FusingWindow::copyResults() const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -18,17 +19,19 @@ class QRadioButton;
 
 namespace tracecurrent {
 
+class ChartBox;
+
 // The fusing window: the current that melts a trace in a given time, the time a current
 // takes to melt it, or the width that a current melts in a given time, by an energy balance
-// and by Onderdonk's formula.
+// and by Onderdonk's formula, with a chart of both models' current against time.
 class FusingWindow : public QWidget {
     Q_OBJECT
 
 public:
     FusingWindow();
 
-    // Message boxes go through this; tests replace it so nothing blocks.
-    void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+    // Message boxes go through this, the chart's too; tests replace it so nothing blocks.
+    void setMessagePresenter(MessagePresenter presenter);
 
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<FusingResult>& result() const { return result_; }
@@ -45,6 +48,7 @@ private:
     void addLayerOptions(QGridLayout& grid, int index);
     QWidget* createSolveOptions();
     QWidget* createGrid();
+    QWidget* createChart();
     FusingUnknown chosenUnknown() const;
     Layer chosenLayer() const;
     QLineEdit* fieldOf(FusingUnknown unknown) const;
@@ -67,6 +71,9 @@ private:
     // Per model: current, time, width, in the order of kFusingUnknowns.
     std::array<std::array<QLineEdit*, kFusingUnknowns.size()>, kFusingModels.size()> cells_{};
     QLineEdit* adiabaticLimit_ = nullptr;
+    QCheckBox* showChart_ = nullptr;
+    QWidget* chartFrame_ = nullptr;
+    ChartBox* chartBox_ = nullptr;
 };
 
 } // namespace tracecurrent

@@ -43,6 +43,15 @@ void RememberChoice(const QList<QRadioButton*>& options, const QString& key) {
     }
 }
 
+void RememberCheck(QAbstractButton& box, const QString& key) {
+    const QString stored = QSettings().value(key).toString();
+    if (stored == QStringLiteral("true") || stored == QStringLiteral("false")) {
+        box.setChecked(stored == QStringLiteral("true"));
+    }
+    QObject::connect(&box, &QAbstractButton::toggled, &box,
+                     [key](bool checked) { QSettings().setValue(key, checked); });
+}
+
 QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,
                                     const QList<RememberedField>& fields, QStringList notes) {
     notes.removeAll(QString());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QLineEdit;
 class QRadioButton;
 template <typename T> class QList;
@@ -24,6 +25,10 @@ QString RememberText(QLineEdit& field, const QString& key, const TextCheck& read
 // Checks the option stored under `key` (its index) when there is one such; from now on every
 // choice is stored.
 void RememberChoice(const QList<QRadioButton*>& options, const QString& key);
+
+// Checks or clears the box as stored under `key` when a choice is stored; from now on every
+// change is stored.
+void RememberCheck(QAbstractButton& box, const QString& key);
 
 // A field as the window opens: what it is called in notes, and its default text.
 struct RememberedField {

@@ -3,16 +3,15 @@
 #include <QLineEdit>
 
 namespace tracecurrent {
-namespace {
 
-const QColor kCautionBackground(255, 224, 160);
-
-} // namespace
+QColor CautionColour() {
+    return {255, 224, 160};
+}
 
 void PaintResult(QLineEdit& field, ResultLook look) {
     QPalette palette; // inherits every colour not set here
     if (look.outOfRange) {
-        palette.setColor(QPalette::Base, kCautionBackground);
+        palette.setColor(QPalette::Base, CautionColour());
         // Readable on amber in a dark theme; disabled text keeps its own colour.
         palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
         palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);

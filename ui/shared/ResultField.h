@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QLineEdit;
@@ -11,6 +12,9 @@ struct ResultLook {
     bool outOfRange = false; // beyond the range its model was fitted over, or another caution
     bool stale = false;      // an input has changed since it was computed
 };
+
+// The amber behind a figure to take with caution, and on a chart's point beyond its range.
+QColor CautionColour();
 
 // Amber behind a figure to take with caution; the colour of disabled text while it is stale.
 void PaintResult(QLineEdit& field, ResultLook look);

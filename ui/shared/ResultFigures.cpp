@@ -25,6 +25,7 @@ void ResultFigures::show(QLineEdit* field, const QString& text, const QString& h
         for (auto it = shown_.begin(); it != shown_.end(); ++it) {
             paint(it.key());
         }
+        tellFollowers();
     }
     field->setText(outOfRange ? text + QStringLiteral(" *") : text);
     // A figure wider than its field shows its leading digits, not its last ones.
@@ -40,6 +41,18 @@ void ResultFigures::markStale() {
     stale_ = true;
     for (auto it = shown_.begin(); it != shown_.end(); ++it) {
         paint(it.key());
+    }
+    tellFollowers();
+}
+
+void ResultFigures::followStale(std::function<void(const QString& staleNotice)> follower) {
+    followers_.push_back(std::move(follower));
+}
+
+void ResultFigures::tellFollowers() const {
+    const QString notice = stale_ ? StaleHint(computeButton_) : QString();
+    for (const auto& follower : followers_) {
+        follower(notice);
     }
 }
 

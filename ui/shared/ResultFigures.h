@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QLineEdit;
 class QWidget;
 
@@ -26,6 +29,10 @@ public:
     void markStale();
     bool stale() const { return stale_; }
 
+    // Told the stale notice as the figures turn stale, and an empty one as new figures are
+    // shown, so that a chart of them greys and clears with them.
+    void followStale(std::function<void(const QString& staleNotice)> follower);
+
     // The figures copied as `table`, headed by a line that says they are stale when they are,
     // so that a paste elsewhere does not pass them for the inputs' figures.
     QString copyOf(const QString& table) const;
@@ -39,7 +46,10 @@ private:
     void paint(QLineEdit* field);
 
     QString computeButton_;
+    void tellFollowers() const;
+
     QHash<QLineEdit*, Shown> shown_;
+    std::vector<std::function<void(const QString&)>> followers_;
     bool stale_ = false;
 };
 

@@ -1,17 +1,27 @@
 #include "FusingWindow.h"
+#include "ChartContent.h"
+#include "ChartStrokes.h"
 #include "FailureMessage.h"
+#include "LogChart.h"
 #include "WindowTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tracecurrent;
@@ -19,6 +29,27 @@ using namespace tracecurrent;
 namespace {
 
 const QStringList kInputs = {"线宽", "铜厚", "时间", "电流", "环境温度"};
+
+bool Near(double value, double expected, double relative) {
+    return std::abs(value - expected) <= relative * std::abs(expected);
+}
+
+// Pixels of the chart within a small distance of `colour`: the lines drawn in it.
+int PixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - colour.red()) +
+                                 std::abs(qGreen(pixel) - colour.green()) +
+                                 std::abs(qBlue(pixel) - colour.blue()) <
+                             40
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
 
 } // namespace
 
@@ -60,6 +91,19 @@ private:
     }
 
     void solveFor(const QString& option) { ClickOption(control<QRadioButton>(option)); }
+
+    LogChart& chart() const { return *control<LogChart>(QStringLiteral("熔断电流-时间曲线")); }
+
+    void solveWith(const QString& option, const QStringList& typed) {
+        solveFor(option);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (!typed.at(i).isEmpty()) {
+                enter(kInputs.at(i), typed.at(i));
+            }
+        }
+        QTest::mouseClick(control<QPushButton>("compute"), Qt::LeftButton);
+        QVERIFY(told_.isEmpty());
+    }
 
     void open() {
         window_ = std::make_unique<FusingWindow>();
@@ -346,6 +390,165 @@ private slots:
                  QStringLiteral("上次的环境温度“1083.5”无法使用，已恢复为默认值“25”。"));
         QVERIFY(control<QLabel>("note")->isVisible());
         QCOMPARE(QSettings().value(QStringLiteral("fusing/0")).toString(), QStringLiteral("1mm"));
+    }
+
+    // Each model's computed point is ringed on its line, and the line is the model's current
+    // against time for that point's trace: by mpmath, as above, and I²·t constant for the
+    // line's current in 1 ms.
+    void solvedPointLiesOnItsLine_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("typed");     // width, thickness, time, current
+        QTest::addColumn<QList<QPointF>>("points"); // (s, A): energy balance, Onderdonk
+        QTest::addColumn<QList<double>>("inOneMs"); // each line's current in 1 ms, A
+        QTest::newRow("current in 10 ms")
+            << "求电流" << QStringList{"0.1mm", "35um", "10ms", ""}
+            << QList<QPointF>{{0.01, 11.21}, {0.01, 10.11}} << QList<double>{35.44, 31.96};
+        // 100·√12.56 and 100·√10.21.
+        QTest::newRow("time for 100 A")
+            << "求时间" << QStringList{"1mm", "35um", "", "100A"}
+            << QList<QPointF>{{0.01256, 100}, {0.01021, 100}} << QList<double>{354.4, 319.5};
+        // Each model's width melts in 10 ms at 11.21 A: one line for both.
+        QTest::newRow("width for 11.21 A")
+            << "求线宽" << QStringList{"", "35um", "10ms", "11.206939267679919"}
+            << QList<QPointF>{{0.01, 11.21}, {0.01, 11.21}} << QList<double>{35.44, 35.44};
+    }
+
+    void solvedPointLiesOnItsLine() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QList<double>, inOneMs);
+        solveWith(option, typed);
+        const ChartContent& content = chart().content();
+        QCOMPARE(content.series.size(), std::size_t(2));
+        QCOMPARE(content.markers.size(), std::size_t(2));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QPointF at = content.markers.at(i).at;
+            QVERIFY2(Near(at.x(), points.at(i).x(), 5e-4) && Near(at.y(), points.at(i).y(), 5e-4),
+                     qPrintable(QStringLiteral("ringed at %1 s, %2 A").arg(at.x()).arg(at.y())));
+            const auto onLine = SeriesValueAt(content.series.at(i), at.x());
+            QVERIFY(onLine && Near(*onLine, at.y(), 1e-12));
+            const auto inOne = SeriesValueAt(content.series.at(i), 1e-3);
+            QVERIFY2(inOne && Near(*inOne, inOneMs.at(i), 5e-4),
+                     qPrintable(QString::number(inOne.value_or(0))));
+        }
+        QCOMPARE(content.series.at(0).name, QStringLiteral("能量平衡"));
+        QCOMPARE(content.series.at(1).name, QStringLiteral("Onderdonk"));
+    }
+
+    // Each line is solid from 1 µs to the layer's adiabatic limit, which stands as the guide,
+    // and dotted from there to 10 s: 1.7828 ms and 0.44571 ms by python3, as above.
+    void dottedExactlyBeyondTheLimit_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<double>("limit");
+        QTest::newRow("outer") << "外层" << 1.7828e-3;
+        QTest::newRow("inner") << "内层" << 0.44571e-3;
+    }
+
+    void dottedExactlyBeyondTheLimit() {
+        QFETCH(QString, layer);
+        QFETCH(double, limit);
+        ClickOption(control<QRadioButton>(layer));
+        const ChartContent& content = chart().content();
+        QCOMPARE(content.guides.size(), std::size_t(1));
+        const double guide = content.guides.front().x;
+        QVERIFY(Near(guide, limit, 5e-5));
+        for (const ChartSeries& series : content.series) {
+            const std::vector<ChartStroke> strokes = StrokesOf(series);
+            QCOMPARE(strokes.size(), std::size_t(2));
+            QVERIFY(!strokes.front().beyond && strokes.back().beyond);
+            QCOMPARE(strokes.front().points.front().x(), 1e-6);
+            QCOMPARE(strokes.front().points.back().x(), guide);
+            QCOMPARE(strokes.back().points.front(), strokes.front().points.back());
+            QCOMPARE(strokes.back().points.back().x(), 10.0);
+        }
+    }
+
+    // Hovering reads the line under the pointer: near 100 µs, Onderdonk's, whose 10.11 A in
+    // 10 ms is 10.11·√(10 ms / t) in t, above the energy balance's.
+    void hoverReadsModelTimeAndCurrent() {
+        LogChart& shown = chart();
+        const QPoint position = shown.layOut().at({1e-4, 101.1}).toPoint();
+        QHelpEvent hover(QEvent::ToolTip, position, shown.mapToGlobal(position));
+        QApplication::sendEvent(&shown, &hover);
+        static const QRegularExpression read(
+            QStringLiteral("^Onderdonk\n时间 ([0-9.]+) µs\n熔断电流 ([0-9.]+) A$"));
+        const QRegularExpressionMatch match = read.match(QToolTip::text());
+        QVERIFY2(match.hasMatch(), qPrintable(QToolTip::text()));
+        const double seconds = match.captured(1).toDouble() * 1e-6;
+        QVERIFY(Near(seconds, 1e-4, 0.05));
+        QVERIFY(Near(match.captured(2).toDouble(), 10.11 * std::sqrt(0.01 / seconds), 1e-3));
+        const QPointF ring = shown.layOut().at(shown.content().markers.front().at);
+        QCOMPARE(shown.textAt(ring), QStringLiteral("按能量平衡求出，超出绝热时限\n时间 10.00 ms\n"
+                                                    "熔断电流 11.21 A"));
+    }
+
+    // An edit greys the chart with the figures and says so first; the next computation
+    // draws the lines of the new inputs in colour: twice the width, twice the current.
+    void chartFollowsTheInputsAndGreysWithTheFigures() {
+        const QColor blue = chart().content().series.front().colour;
+        QVERIFY(PixelsOf(chart().image(1), blue) > 20);
+        enter(QStringLiteral("线宽"), QStringLiteral("0.2mm"));
+        QVERIFY(chart().stale());
+        QCOMPARE(PixelsOf(chart().image(1), blue), 0);
+        QVERIFY(chart().accessibleDescription().startsWith(QStringLiteral("输入已更改")));
+        QVERIFY(Near(chart().content().markers.front().at.y(), 11.207, 1e-4));
+        QTest::keyClick(control(QStringLiteral("线宽")), Qt::Key_Return);
+        QVERIFY(!chart().stale());
+        QVERIFY(PixelsOf(chart().image(1), blue) > 20);
+        QVERIFY(Near(chart().content().markers.front().at.y(), 2 * 11.206939267679919, 1e-9));
+    }
+
+    // Named and told in words for screen readers: which model is the more conservative at
+    // the computed point, and where the limit lies; every control has a name.
+    void chartIsReadAloud() {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&chart());
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("熔断电流-时间曲线"));
+        const QString description = read->text(QAccessible::Description);
+        QVERIFY2(
+            description.contains(QStringLiteral(
+                "在 10.00 ms 时，Onderdonk的熔断电流 10.11 A 低于能量平衡的 11.21 A，更保守。")),
+            qPrintable(description));
+        QVERIFY2(description.contains(QStringLiteral("外层走线的绝热时限 1.783 ms 处有一条竖线")),
+                 qPrintable(description));
+        solveWith(QStringLiteral("求时间"), {"1mm", "35um", "", "100A"});
+        QVERIFY(chart().accessibleDescription().contains(QStringLiteral(
+            "在 100.0 A 下，Onderdonk的熔断时间 10.21 ms 短于能量平衡的 12.56 ms，更保守。")));
+        QList<QWidget*> controls;
+        for (QWidget* control : window_->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                qobject_cast<LogChart*>(control)) {
+                controls << control;
+            }
+        }
+        QVERIFY(controls.size() > 15);
+        for (QWidget* control : controls) {
+            QVERIFY2(
+                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                qPrintable(control->objectName()));
+        }
+    }
+
+    // With the chart the window keeps within a 1366 × 768 screen, its title bar and a taskbar;
+    // 显示曲线 cleared, it is the narrower window it was, and opens so again.
+    void hidingTheChartIsRemembered() {
+        const QSize withChart = window_->size();
+        QVERIFY2(
+            withChart.width() <= 1366 && withChart.height() <= 768 - 70,
+            qPrintable(QStringLiteral("%1 × %2").arg(withChart.width()).arg(withChart.height())));
+        auto* showChart = control<QCheckBox>(QStringLiteral("showChart"));
+        QVERIFY(showChart->isChecked());
+        QCOMPARE(showChart->accessibleName(), QStringLiteral("显示曲线"));
+        ClickOption(showChart);
+        QVERIFY(!control<QGroupBox>(QStringLiteral("chart"))->isVisible());
+        QTRY_VERIFY(window_->width() < withChart.width() - 300);
+        open();
+        QVERIFY(!control<QCheckBox>(QStringLiteral("showChart"))->isChecked());
+        QVERIFY(!control<QGroupBox>(QStringLiteral("chart"))->isVisible());
+        ClickOption(control<QCheckBox>(QStringLiteral("showChart")));
+        QVERIFY(control<QGroupBox>(QStringLiteral("chart"))->isVisible());
+        open();
+        QVERIFY(control<QGroupBox>(QStringLiteral("chart"))->isVisible());
     }
 
     void escapeCloses() {

@@ -8,12 +8,15 @@
 #include "Form3.h"
 #include "FusingMessage.h"
 #include "FusingWindow.h"
+#include "LogChart.h"
 #include "ReferenceTable.h"
 #include "TraceDesignWindow.h"
 #include "ViaMessage.h"
 #include "ViaWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,17 +62,39 @@ QRawFont BuiltInFont(const char* resource) {
     return {QResource(QLatin1String(resource)).uncompressedData(), 12};
 }
 
+// What a chart draws and its tooltip says across it, on a grid of pointer positions.
+QStringList ChartTexts(const LogChart& chart) {
+    QStringList texts;
+    for (const ChartText& text : chart.layOut().texts) {
+        texts << text.text;
+    }
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            texts << chart.textAt(QPointF(chart.width() * i, chart.height() * j) / kSteps);
+        }
+    }
+    for (const ChartMarker& marker : chart.content().markers) {
+        texts << chart.textAt(chart.layOut().at(marker.at));
+    }
+    return texts;
+}
+
 // Every text a window and its children show: captions, titles, tooltips, field contents,
-// menu commands.
+// what screen readers say, menu commands, charts.
 QStringList ShownTexts(const QWidget& window) {
     QStringList texts{window.windowTitle(), window.toolTip()};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        for (const char* property : {"text", "title", "toolTip", "placeholderText"}) {
+        for (const char* property : {"text", "title", "toolTip", "placeholderText",
+                                     "accessibleName", "accessibleDescription"}) {
             texts << widget->property(property).toString();
         }
     }
     for (const QAction* action : window.findChildren<QAction*>()) {
         texts << action->text() << action->toolTip();
+    }
+    for (const LogChart* chart : window.findChildren<LogChart*>()) {
+        texts << ChartTexts(*chart);
     }
     return texts;
 }
@@ -160,7 +185,39 @@ QStringList ViaAndFusingFailureTexts() {
     return texts;
 }
 
-// What Qt itself adds in Chinese: the message box button and a field's context menu.
+// Qt's own save dialog, where the desktop has none of its own: captions, tooltips, menus,
+// the column headings of its file list and its question before writing over a file.
+QStringList FileDialogTexts() {
+    QFileDialog dialog(nullptr, QStringLiteral("保存图像"), QString(),
+                       QStringLiteral("PNG 图片 (*.png)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList texts = ShownTexts(dialog);
+    for (const QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (const QAbstractItemModel* model = view->model()) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                texts << model->headerData(column, Qt::Horizontal).toString();
+            }
+        }
+    }
+    for (const QMenu* menu : dialog.findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+        }
+    }
+    // Asked before a file is written over.
+    texts << QCoreApplication::translate("QFileDialog",
+                                         "%1 already exists.\nDo you want to replace it?");
+    QMessageBox replace(QMessageBox::Warning, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No);
+    for (const QAbstractButton* button : replace.buttons()) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+// What Qt itself adds in Chinese: the message box button, a field's context menu and the
+// save dialog.
 QStringList QtTexts() {
     QStringList texts;
     QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
@@ -172,6 +229,7 @@ QStringList QtTexts() {
     for (const QAction* action : menu->actions()) {
         texts << action->text();
     }
+    texts << FileDialogTexts();
     return texts;
 }
 
@@ -264,6 +322,9 @@ private slots:
         }
         FusingWindow fusing;
         fusing.setMessagePresenter([](QWidget*, const Message&) {});
+        // Shown, so that its chart is laid out.
+        fusing.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fusing));
         fusing.findChild<QLineEdit*>(QStringLiteral("时间"))->setText(QStringLiteral("1s"));
         texts << ShownTexts(fusing);
         for (QRadioButton* option : fusing.findChildren<QRadioButton*>()) {

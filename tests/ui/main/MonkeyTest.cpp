@@ -1,18 +1,23 @@
+#include "ChartBox.h"
 #include "Form1.h"
 #include "FusingWindow.h"
+#include "LogChart.h"
 #include "NumberText.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -176,18 +181,57 @@ private slots:
     }
 
 private:
+    // Every point a chart draws is a positive, finite number, and its tooltip reads one.
+    static void verifyChartsFinite(const QWidget& window) {
+        static const QRegularExpression notANumber(QStringLiteral("nan|inf"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (const LogChart* chart : window.findChildren<LogChart*>()) {
+            QList<QPointF> points;
+            for (const ChartSeries& series : chart->content().series) {
+                points.append(QList<QPointF>(series.points.begin(), series.points.end()));
+            }
+            for (const ChartMarker& marker : chart->content().markers) {
+                points << marker.at;
+            }
+            for (const QPointF& point : points) {
+                QVERIFY2(std::isfinite(point.x()) && std::isfinite(point.y()) && point.x() > 0 &&
+                             point.y() > 0,
+                         qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+            }
+            const QString tip = chart->textAt(chart->rect().center());
+            QVERIFY2(!tip.contains(notANumber), qPrintable(tip));
+        }
+    }
+
     // A secondary window under the same random use: a failure leaves the results as they
-    // were, and no result, figure or copied table ever shows a NaN or an infinity.
+    // were, and no result, figure, chart or copied table ever shows a NaN or an infinity.
+    // Its charts' pictures are copied and saved among the clicks.
     template <typename Window> void randomUseOf(Window& window, qsizetype fieldCount) {
         int told = 0;
         int computed = 0;
         window.setMessagePresenter([&told](QWidget*, const Message&) { ++told; });
+        const QTemporaryDir pictures;
+        int asked = 0;
+        for (ChartBox* box : window.template findChildren<ChartBox*>()) {
+            // Writing a PNG takes longer than everything else a step does: one save in twenty
+            // is written, the others cancelled in the dialog.
+            box->setSaveNameAsker([&pictures, &asked](QWidget*, const QString&) {
+                return asked++ % 20 == 0 ? pictures.filePath(QStringLiteral("chart.png"))
+                                         : QString();
+            });
+        }
         QList<QLineEdit*> fields;
         QList<QLineEdit*> results;
         for (QLineEdit* field : window.template findChildren<QLineEdit*>()) {
             (field->isReadOnly() ? results : fields) << field;
         }
-        const QList<QRadioButton*> options = window.template findChildren<QRadioButton*>();
+        QList<QAbstractButton*> options;
+        for (QRadioButton* option : window.template findChildren<QRadioButton*>()) {
+            options << option;
+        }
+        for (QCheckBox* option : window.template findChildren<QCheckBox*>()) {
+            options << option;
+        }
         const QList<QPushButton*> buttons = window.template findChildren<QPushButton*>();
         QCOMPARE(fields.size(), fieldCount);
         QStringList startingTexts;
@@ -248,9 +292,17 @@ private:
             for (const QString& text : after + copied) {
                 QVERIFY2(!text.contains(notANumber), qPrintable(text));
             }
+            verifyChartsFinite(window);
+            if (QTest::currentTestFailed()) {
+                qWarning("failed at step %d", step);
+                return;
+            }
         }
         QVERIFY(told > 0);
         QVERIFY(computed > 0);
+        if (!window.template findChildren<ChartBox*>().isEmpty()) {
+            QVERIFY(QFileInfo::exists(pictures.filePath(QStringLiteral("chart.png"))));
+        }
         qInfo("%d new results, %d failures told", computed, told);
     }
 

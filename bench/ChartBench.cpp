@@ -1,0 +1,62 @@
+// Cost of one redraw of the fusing window's chart, as a repaint after each computation and
+// each greying makes it, on the screen and at the saved picture's 200 %.
+
+#include "ApplicationSetup.h"
+#include "FusingChart.h"
+#include "FusingCurrent.h"
+#include "LogChart.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <variant>
+
+namespace tracecurrent {
+namespace {
+
+// The window's starting inputs: 0.1 mm of 35 µm copper on an outer layer for 10 ms at 25 ℃.
+void BM_FusingChartRedraw(benchmark::State& bench) {
+    FusingInputs inputs;
+    inputs.given = {.current = 0,
+                    .seconds = 0.01,
+                    .widthMils = 3.937007874015748,
+                    .thicknessMils = 1.3779527559055118};
+    inputs.ambient = 25;
+    const auto outcome = ComputeFusing(inputs);
+    if (!std::holds_alternative<FusingResult>(outcome)) {
+        bench.SkipWithError("the default inputs no longer compute");
+        return;
+    }
+    LogChart chart;
+    SetUpFusingChart(chart);
+    ShowFusingChart(chart, std::get<FusingResult>(outcome));
+    chart.resize(chart.sizeHint());
+    const qreal ratio = static_cast<qreal>(bench.range(0)) / 100;
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : bench) {
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetLabel(
+        QStringLiteral("%1 × %2 px").arg(chart.width()).arg(chart.height()).toStdString());
+}
+BENCHMARK(BM_FusingChartRedraw)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    // No screen is needed to draw into a picture.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tracecurrent::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
