@@ -2,12 +2,15 @@
 
 #include "BoardFactorTexts.h"
 #include "CentreOnFirstShow.h"
+#include "ChartBox.h"
 #include "CopyKeys.h"
+#include "DesignChart.h"
 #include "DesignMessage.h"
 #include "EnterClicks.h"
 #include "FailureMessage.h"
 #include "FieldHints.h"
 #include "InputField.h"
+#include "LogChart.h"
 #include "NoteLine.h"
 #include "OptionGroupKeys.h"
 #include "QuantityText.h"
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,7 +115,11 @@ bool Reads(const QString& key, const QString& text) {
 TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(kComputeCaption)) {
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
-    auto* layout = new QVBoxLayout(this);
+    // The chart beside the figures, so that the window stays within a 768-pixel-high screen.
+    auto* window = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    window->addLayout(layout);
+    window->addWidget(createChart());
     // What is known and solved for on the left; the board, then the buttons, on the right.
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(createInputs(), 1);
@@ -137,7 +145,7 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
         layout->addWidget(note);
     }
     // The window is as large as its contents at the font and scale in use, and stays so.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 
     // Esc closes the window; its inputs stay, for the next time it is opened.
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
@@ -145,6 +153,8 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     ClickFocusedButtonOnEnter(*this);
     CentreOnFirstShow(*this);
     orderTabs();
+    shown_->followStale(
+        [this](const QString& notice) { chartBox_->chart().setStaleNotice(notice); });
     computeRestoredInputs(restoreInputs());
 }
 
@@ -266,7 +276,34 @@ QLayout* TraceDesignWindow::createSolveOptions() {
     }
     options->addStretch();
     new OptionGroupKeys(QList<QRadioButton*>(solveOptions_.begin(), solveOptions_.end()));
+    showChart_ = new QCheckBox(QStringLiteral("显示曲线"));
+    showChart_->setObjectName(QStringLiteral("showChart"));
+    showChart_->setAccessibleName(QStringLiteral("显示曲线"));
+    showChart_->setToolTip(QStringLiteral("在结果旁显示电流-线宽曲线；关闭时窗口更小"));
+    showChart_->setChecked(true);
+    RememberCheck(*showChart_, kSettingsGroup + QStringLiteral("/showChart"));
+    chartFrame_->setVisible(showChart_->isChecked());
+    connect(showChart_, &QCheckBox::toggled, chartFrame_, &QWidget::setVisible);
+    options->addWidget(showChart_);
     return options;
+}
+
+// Each model's current against the width, the answer marked on its line.
+QWidget* TraceDesignWindow::createChart() {
+    const QString name = QStringLiteral("电流-线宽曲线");
+    chartFrame_ = new QGroupBox(name);
+    chartFrame_->setObjectName(QStringLiteral("chart"));
+    auto* layout = new QVBoxLayout(chartFrame_);
+    chartBox_ = new ChartBox(name);
+    chartBox_->setMessagePresenter(
+        [this](QWidget* parent, const Message& message) { presenter_(parent, message); });
+    LogChart& chart = chartBox_->chart();
+    SetUpDesignChart(chart);
+    // Narrower than it would be on its own, which keeps the window within a 1366-pixel-wide
+    // screen beside the figures.
+    chart.setMaximumWidth(24 * chart.fontMetrics().height());
+    layout->addWidget(chartBox_);
+    return chartFrame_;
 }
 
 QWidget* TraceDesignWindow::createCommands() {
@@ -450,7 +487,7 @@ void TraceDesignWindow::orderTabs() {
     for (QRadioButton* option : solveOptions_) {
         order << option;
     }
-    order << boardThickness_ << planeDistance_ << conductivity_;
+    order << showChart_ << boardThickness_ << planeDistance_ << conductivity_;
     order << computeButton_ << copyButton_ << takeButton_;
     // Each group of options is one stop, its arrow keys choose within it.
     for (QRadioButton* row : modelRows_) {
@@ -717,6 +754,9 @@ void TraceDesignWindow::showDetails() {
     if (!result_) {
         return;
     }
+    ShowDesignChart(chartBox_->chart(), *result_,
+                    correctedRow_->isChecked() ? std::nullopt
+                                               : std::optional<TraceModel>(selectedModel()));
     // Another row's figures from the same computation are no fresher than the grid's.
     const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {

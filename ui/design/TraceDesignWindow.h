@@ -13,6 +13,7 @@
 
 class QGridLayout;
 class QLayout;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QRadioButton;
 
 namespace tracecurrent {
 
+class ChartBox;
 class NoteLine;
 class ResultFigures;
 
@@ -79,6 +81,7 @@ private:
     QWidget* createCommands();
     QWidget* createGrid();
     QWidget* createBoardFactors();
+    QWidget* createChart();
     QWidget* createRecommendation();
     QWidget* createDetails();
     void orderTabs();
@@ -145,6 +148,9 @@ private:
     std::array<QLineEdit*, 4> factorFields_{};
     QLabel* recommendation_ = nullptr;
     QGroupBox* details_ = nullptr;
+    QCheckBox* showChart_ = nullptr;
+    QGroupBox* chartFrame_ = nullptr;
+    ChartBox* chartBox_ = nullptr;
     // Per layer: temperature, resistance, drop, loss, density.
     std::array<std::array<QLineEdit*, 5>, kTraceLayers.size()> figures_{};
 };

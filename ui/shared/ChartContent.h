@@ -21,6 +21,10 @@ struct ChartAxis {
     // The span shown; when either is not positive, the 1-2-5 values around the data.
     double low = 0;
     double high = 0;
+    // A second unit the values are also read in, `perSecondUnit` of the first to one of it:
+    // "mm" at 39.37 for widths in mil. In the title and beside each value the pointer reads.
+    QString secondUnit = {};
+    double perSecondUnit = 0;
 };
 
 // A line through points, drawn straight between them on the logarithmic axes. Outside
@@ -60,7 +64,8 @@ struct ChartContent {
     QString beyondName;
 };
 
-// Colours that stay apart for the colour-blind and in print: blue, vermilion, bluish green.
+// Colours that stay apart for the colour-blind and in print: blue, vermilion, bluish green,
+// reddish purple.
 QColor SeriesColour(std::size_t index);
 
 } // namespace tracecurrent

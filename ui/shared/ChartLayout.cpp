@@ -1,6 +1,7 @@
 #include "ChartLayout.h"
 
 #include "ChartStrokes.h"
+#include "FigureText.h"
 
 #include <QFontMetricsF>
 
@@ -79,6 +80,10 @@ std::pair<double, double> SpanOfY(const ChartContent& content, double xLow, doub
 QString TitleOf(const ChartAxis& axis) {
     if (axis.prefixed || axis.unit.isEmpty()) {
         return axis.name;
+    }
+    if (!axis.secondUnit.isEmpty()) {
+        return QStringLiteral("%1 (%2；1 %3 = %4 %2)")
+            .arg(axis.name, axis.unit, axis.secondUnit, Significant(axis.perSecondUnit));
     }
     return QStringLiteral("%1 (%2)").arg(axis.name, axis.unit);
 }

@@ -28,8 +28,13 @@ QString ValueText(const ChartAxis& axis, double value) {
     if (axis.prefixed) {
         return WithPrefix(value, axis.unit.toUtf8().constData());
     }
-    return axis.unit.isEmpty() ? Significant(value)
-                               : Significant(value) + QLatin1Char(' ') + axis.unit;
+    QString text = axis.unit.isEmpty() ? Significant(value)
+                                       : Significant(value) + QLatin1Char(' ') + axis.unit;
+    if (!axis.secondUnit.isEmpty()) {
+        text += QStringLiteral(" / %1 %2")
+                    .arg(Significant(value / axis.perSecondUnit), axis.secondUnit);
+    }
+    return text;
 }
 
 bool BeyondAt(const ChartSeries& series, double x) {

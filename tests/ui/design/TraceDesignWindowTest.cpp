@@ -1,11 +1,15 @@
 #include "TraceDesignWindow.h"
 #include "WindowTesting.h"
 
+#include "FigureText.h"
+#include "LogChart.h"
+
 #include "NumberText.h"
 #include "SignificantText.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -642,6 +646,102 @@ private slots:
         QVERIFY(!copied.contains(QStringLiteral("板材导热系数 (W/(m·K))")));
     }
 
+    LogChart& chart() const { return *control<LogChart>(QStringLiteral("电流-线宽曲线")); }
+
+    // The selected row's answers are ringed on their own lines, on both layers, for every row,
+    // the corrected one included, in each direction: a figure of the grid lies on its line.
+    void chartMarksTheAnswersOnTheirLines_data() {
+        QTest::addColumn<QString>("solve");
+        QTest::newRow("width") << "求线宽";
+        QTest::newRow("current") << "求电流";
+        QTest::newRow("rise") << "求温升";
+    }
+
+    void chartMarksTheAnswersOnTheirLines() {
+        QFETCH(QString, solve);
+        control("planeDistance")->setText(QStringLiteral("0.2mm"));
+        control("width")->setText(QStringLiteral("100"));
+        solveFor(qPrintable(solve));
+        control<QPushButton>("compute")->click();
+        for (const char* row : {"主窗口公式", "IPC-2221", "IPC-2152", "IPC-2152 板况修正"}) {
+            ClickOption(control<QRadioButton>(row));
+            const ChartContent& content = chart().content();
+            QCOMPARE(content.series.size(), std::size_t(8));
+            QCOMPARE(content.markers.size(), std::size_t(2));
+            for (const ChartMarker& marker : content.markers) {
+                const QString name = marker.label.section(QStringLiteral("求出的点"), 0, 0);
+                QVERIFY2(name.startsWith(QString::fromUtf8(row) + QLatin1Char(' ')),
+                         qPrintable(name));
+                const auto series =
+                    std::find_if(content.series.begin(), content.series.end(),
+                                 [&](const ChartSeries& line) { return line.name == name; });
+                QVERIFY2(series != content.series.end(), qPrintable(name));
+                QVERIFY(std::find(series->points.begin(), series->points.end(), marker.at) !=
+                        series->points.end());
+                // The ring is the cell's figure: its width in mil or its current as shown. A
+                // rise is not on the chart's axes: the line is the model's at that rise.
+                const QString shown =
+                    cell(row, qPrintable(name.section(QLatin1Char(' '), -1)))->text();
+                if (solve == QLatin1String("求线宽")) {
+                    QVERIFY2(shown.startsWith(Significant(marker.at.x()) + QStringLiteral(" mil")),
+                             qPrintable(shown));
+                } else if (solve == QLatin1String("求电流")) {
+                    QVERIFY2(shown.startsWith(Significant(marker.at.y()) + QStringLiteral(" A")),
+                             qPrintable(shown));
+                }
+            }
+        }
+    }
+
+    // 20 A on 1 oz at 100 ℃: each line is dotted from where its current passes its model's
+    // range, worked apart from the program: IPC-2221 inside at 17.5 A, (17.5 / (0.024 ·
+    // 100^0.44))^(1/0.725) / 1.3779527559 = 394.2 mil; IPC-2152 outside at 30 A, (215.3 · 30² /
+    // (100 · 1.3779527559))^(1/1.15) = 546.3 mil. Stale figures grey the chart too, and its
+    // description names the most conservative model on each layer.
+    void chartFollowsTheFigures() {
+        control("rise")->setText(QStringLiteral("100"));
+        type("current", QStringLiteral("20A"));
+        const auto validTo = [this](const QString& name) {
+            for (const ChartSeries& line : chart().content().series) {
+                if (line.name == name) {
+                    return line.validTo;
+                }
+            }
+            return 0.0;
+        };
+        QCOMPARE(Significant(validTo(QStringLiteral("IPC-2221 内层"))), QStringLiteral("394.2"));
+        QCOMPARE(Significant(validTo(QStringLiteral("IPC-2152 外层"))), QStringLiteral("546.3"));
+        QVERIFY(!chart().stale());
+        const QString summary = chart().accessibleDescription();
+        QVERIFY2(summary.contains(QStringLiteral("外层最保守的是 IPC-2152")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("IPC-2221 内层在 394.2 mil 以上超出拟合范围")),
+                 qPrintable(summary));
+        control("current")->setText(QStringLiteral("25A"));
+        QVERIFY(chart().stale());
+        QVERIFY(chart().accessibleDescription().startsWith(QStringLiteral("输入已更改")));
+        QTest::keyClick(control("current"), Qt::Key_Return);
+        QVERIFY(!chart().stale());
+    }
+
+    // With the chart and the board's row shown the window fits a 1366 × 768 screen under a
+    // title bar; 显示曲线 hides the chart for a narrower window, and is remembered.
+    void chartCanBeHiddenAndTheWindowFits() {
+        type("planeDistance", QStringLiteral("0.2mm"));
+        QApplication::processEvents();
+        QVERIFY2(
+            window_->width() <= 1366 && window_->height() <= 738,
+            qPrintable(QStringLiteral("%1 × %2").arg(window_->width()).arg(window_->height())));
+        const int wide = window_->width();
+        ClickOption(control<QCheckBox>("showChart"));
+        QApplication::processEvents();
+        QVERIFY(!chart().isVisible());
+        QVERIFY(window_->width() < wide);
+        window_ = std::make_unique<TraceDesignWindow>();
+        window_->show();
+        QVERIFY(!control<QCheckBox>("showChart")->isChecked());
+        QVERIFY(!chart().isVisible());
+    }
+
     // Copper melts at 1084 ℃: 5 A in 10 mil of 1 oz inner copper heats it past that by
     // IPC-2221, so its temperature cell says so instead of showing a temperature, and the copy
     // too.
@@ -853,17 +953,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         control("current")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 19; ++i) {
+        for (int i = 0; i < 22; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"current",         "thickness",       "rise",
-                                       "length",          "ambient",         "求线宽",
-                                       "boardThickness",  "planeDistance",   "conductivity",
-                                       "compute",         "copyResults",     "IPC-2152",
-                                       "主窗口公式 外层", "主窗口公式 内层", "IPC-2221 外层",
-                                       "IPC-2221 内层",   "IPC-2152 外层",   "IPC-2152 内层",
-                                       "modelsExplained", "current"}));
+        QCOMPARE(visited, (QStringList{"current",       "thickness",       "rise",
+                                       "length",        "ambient",         "求线宽",
+                                       "showChart",     "boardThickness",  "planeDistance",
+                                       "conductivity",  "compute",         "copyResults",
+                                       "IPC-2152",      "主窗口公式 外层", "主窗口公式 内层",
+                                       "IPC-2221 外层", "IPC-2221 内层",   "IPC-2152 外层",
+                                       "IPC-2152 内层", "modelsExplained", "copyImage",
+                                       "saveImage",     "current"}));
     }
 };
 
