@@ -70,6 +70,28 @@ QString RangeText(const DesignCurve& curve, const WidthSpan& span) {
     return {};
 }
 
+QString Summary(const DesignResult& result, const std::vector<DesignCurve>& curves) {
+    const WidthSpan span = ChartedWidths(result);
+    QString text = QStringLiteral("对数坐标：横轴为线宽（mil），%1 至 %2 mil；纵轴为电流（A）。"
+                                  "每个模型外层为实线、内层为虚线，超出拟合范围的部分画成虚点。")
+                       .arg(Significant(span.lowMils), Significant(span.highMils));
+    QStringList conservative;
+    for (const Layer layer : kTraceLayers) {
+        conservative << MostConservative(result, curves, layer);
+    }
+    text += conservative.join(QStringLiteral("；")) + QStringLiteral("。");
+    QStringList ranges;
+    for (const DesignCurve& curve : curves) {
+        const QString range = RangeText(curve, span);
+        if (!range.isEmpty()) {
+            ranges << range;
+        }
+    }
+    text += ranges.isEmpty() ? QStringLiteral("各线都在拟合范围内。")
+                             : ranges.join(QStringLiteral("；")) + QStringLiteral("。");
+    return text;
+}
+
 } // namespace
 
 void SetUpDesignChart(LogChart& chart) {
@@ -109,30 +131,7 @@ void ShowDesignChart(LogChart& chart, const DesignResult& result,
     }
     chart.setSeries(std::move(series));
     chart.setMarkers(std::move(markers));
-    chart.setSummary(DesignChartSummary(result));
-}
-
-QString DesignChartSummary(const DesignResult& result) {
-    const std::vector<DesignCurve> curves = DesignCurves(result);
-    const WidthSpan span = ChartedWidths(result);
-    QString text = QStringLiteral("对数坐标：横轴为线宽（mil），%1 至 %2 mil；纵轴为电流（A）。"
-                                  "每个模型外层为实线、内层为虚线，超出拟合范围的部分画成虚点。")
-                       .arg(Significant(span.lowMils), Significant(span.highMils));
-    QStringList conservative;
-    for (const Layer layer : kTraceLayers) {
-        conservative << MostConservative(result, curves, layer);
-    }
-    text += conservative.join(QStringLiteral("；")) + QStringLiteral("。");
-    QStringList ranges;
-    for (const DesignCurve& curve : curves) {
-        const QString range = RangeText(curve, span);
-        if (!range.isEmpty()) {
-            ranges << range;
-        }
-    }
-    text += ranges.isEmpty() ? QStringLiteral("各线都在拟合范围内。")
-                             : ranges.join(QStringLiteral("；")) + QStringLiteral("。");
-    return text;
+    chart.setSummary(Summary(result, curves));
 }
 
 } // namespace tracecurrent

@@ -2,8 +2,6 @@
 
 #include "TraceDesign.h"
 
-#include <QString>
-
 #include <optional>
 
 namespace tracecurrent {
@@ -18,13 +16,11 @@ class LogChart;
 void SetUpDesignChart(LogChart& chart);
 
 // The lines from the same relations the grid's figures come from, and the selected row's
-// solved points ringed on both layers (amber where beyond the range); then the chart in words.
+// solved points ringed on both layers (amber where beyond the range); then the chart in words:
+// what it plots, which row is the most conservative at the answer on each layer, and where
+// lines leave their fitted ranges.
 // `selected` is the row's model, or nothing for the corrected IPC-2152.
 void ShowDesignChart(LogChart& chart, const DesignResult& result,
                      std::optional<TraceModel> selected);
-
-// The chart in words: what it plots, which model is the most conservative at the answer on
-// each layer, and where lines leave their fitted ranges.
-QString DesignChartSummary(const DesignResult& result);
 
 } // namespace tracecurrent
