@@ -145,6 +145,20 @@ QStringList DesignFailureTexts() {
                 }
             }
         }
+        const Message corrected = DesignFailureMessage(
+            {.problem = DesignProblem::OutOfReach, .boardCorrected = true}, unknown);
+        texts << corrected.text;
+    }
+    for (const BoardProblem problem : {BoardProblem::Unreadable, BoardProblem::NotPositive,
+                                       BoardProblem::TooSmall, BoardProblem::BeyondChart}) {
+        for (const BoardField field :
+             {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
+            for (const ConversionProblem conversion :
+                 {NotANumber, UnitWithoutNumber, UnknownUnit, TwoUnits, OutOfRange}) {
+                const Message message = BoardFailureMessage({problem, field, {conversion, "x"}});
+                texts << message.title << message.text;
+            }
+        }
     }
     return texts;
 }
@@ -287,7 +301,8 @@ private slots:
     void failureMessages() { VerifyCovered(FailureTexts(), regular_); }
 
     // The trace design window in each of its states: every way of solving, each row's
-    // figures, results beyond the fitted ranges and figures in every unit, every failure.
+    // figures, the board's corrections, results beyond the fitted ranges and figures in every
+    // unit, every failure.
     void designWindowTexts() {
         TraceDesignWindow window;
         window.setMessagePresenter([](QWidget*, const Message&) {});
@@ -296,6 +311,9 @@ private slots:
             return window.findChild<QLineEdit*>(QLatin1String(name));
         };
         field("length")->setText(QStringLiteral("1in"));
+        // With the board given, a thickness beyond its chart among it.
+        field("boardThickness")->setText(QStringLiteral("3mm"));
+        field("planeDistance")->setText(QStringLiteral("0.2mm"));
         for (const char* current : {"1", "40A", "1e-6", "1e6"}) {
             field("current")->setText(QLatin1String(current));
             for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
