@@ -53,6 +53,7 @@ DesignCurve CurveOf(const Relation& relation, const DesignCell& cell, WidthSpan 
                     bool boardCorrected) {
     DesignCurve curve{relation.model, relation.layer, boardCorrected, {}, 0, 0};
     std::vector<double> widths;
+    widths.reserve(kCurvePoints + 1);
     const double ratio = std::log(span.highMils / span.lowMils);
     for (int i = 0; i < kCurvePoints; ++i) {
         widths.push_back(span.lowMils * std::exp(ratio * i / (kCurvePoints - 1)));
