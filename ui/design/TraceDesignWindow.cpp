@@ -190,7 +190,7 @@ QWidget* TraceDesignWindow::createInputs() {
     }
     const int solveRow = index / 2;
     grid->addWidget(Label(QStringLiteral("求解："), QStringLiteral("solveForLabel")), solveRow, 0);
-    grid->addLayout(createSolveOptions(), solveRow, 1, 1, 5);
+    grid->addLayout(createSolveOptions(*frame), solveRow, 1, 1, 5);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
     // The copper and width fields restate what is typed, as the main window's do.
     auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
@@ -255,13 +255,14 @@ QLineEdit* TraceDesignWindow::addInput(QGridLayout& grid, int row, int column,
     return field;
 }
 
-// What to solve for: each option computes at once.
-QLayout* TraceDesignWindow::createSolveOptions() {
+// What to solve for: each option computes at once. The options are made in the frame they
+// are shown in, which their keyboard handling lives and dies with.
+QLayout* TraceDesignWindow::createSolveOptions(QWidget& frame) {
     auto* options = new QHBoxLayout;
     const QString captions[] = {QStringLiteral("求线宽"), QStringLiteral("求电流"),
                                 QStringLiteral("求温升")};
     for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        auto* option = new QRadioButton(captions[i]);
+        auto* option = new QRadioButton(captions[i], &frame);
         option->setObjectName(captions[i]);
         option->setToolTip(QStringLiteral("由其余已知条件求%1").arg(QuantityName(kUnknowns.at(i))));
         option->setChecked(i == 0);
@@ -276,7 +277,7 @@ QLayout* TraceDesignWindow::createSolveOptions() {
     }
     options->addStretch();
     new OptionGroupKeys(QList<QRadioButton*>(solveOptions_.begin(), solveOptions_.end()));
-    showChart_ = new QCheckBox(QStringLiteral("显示曲线"));
+    showChart_ = new QCheckBox(QStringLiteral("显示曲线"), &frame);
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setAccessibleName(QStringLiteral("显示曲线"));
     showChart_->setToolTip(QStringLiteral("在结果旁显示电流-线宽曲线；关闭时窗口更小"));

@@ -77,7 +77,7 @@ private:
     QWidget* createInputs();
     QWidget* createBoardInputs();
     QLineEdit* addInput(QGridLayout& grid, int row, int column, const InputSpec& input);
-    QLayout* createSolveOptions();
+    QLayout* createSolveOptions(QWidget& frame);
     QWidget* createCommands();
     QWidget* createGrid();
     QWidget* createBoardFactors();
