@@ -743,21 +743,26 @@ void TraceDesignWindow::showCorrectedRow(bool shown) {
     boardFactors_->setVisible(shown);
 }
 
+// The corrected row stands selected only while the result shown has it; checked while hidden,
+// it stands for IPC-2152's own row, which selectedModel() then gives.
+bool TraceDesignWindow::correctedSelected() const {
+    return correctedRow_->isChecked() && result_ && result_->boardCorrection;
+}
+
 const DesignCell& TraceDesignWindow::selectedCell(Layer layer) const {
-    return correctedRow_->isChecked() ? result_->boardCorrection->cell(layer)
-                                      : result_->cell(selectedModel(), layer);
+    return correctedSelected() ? result_->boardCorrection->cell(layer)
+                               : result_->cell(selectedModel(), layer);
 }
 
 void TraceDesignWindow::showDetails() {
-    const QString row =
-        correctedRow_->isChecked() ? BoardCorrectedName() : ModelName(selectedModel());
+    const QString row = correctedSelected() ? BoardCorrectedName() : ModelName(selectedModel());
     details_->setTitle(QStringLiteral("%1 的导体参数").arg(row));
     if (!result_) {
         return;
     }
     ShowDesignChart(chartBox_->chart(), *result_,
-                    correctedRow_->isChecked() ? std::nullopt
-                                               : std::optional<TraceModel>(selectedModel()));
+                    correctedSelected() ? std::nullopt
+                                        : std::optional<TraceModel>(selectedModel()));
     // Another row's figures from the same computation are no fresher than the grid's.
     const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {

@@ -100,6 +100,7 @@ private:
     void showResult();
     void showBoardCorrection();
     void showCorrectedRow(bool shown);
+    bool correctedSelected() const;
     // The cell of the selected row on a layer, of the result shown.
     const DesignCell& selectedCell(Layer layer) const;
     void showDetails();
