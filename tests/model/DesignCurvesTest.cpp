@@ -1,5 +1,7 @@
 #include "DesignCurves.h"
 
+#include "ComputedDesign.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +11,6 @@
 
 namespace tracecurrent {
 namespace {
-
-DesignResult Computed(Unknown unknown, const DesignTexts& texts) {
-    const auto inputs = ReadDesignInputs(unknown, texts);
-    EXPECT_TRUE(std::holds_alternative<DesignInputs>(inputs));
-    const auto result = ComputeDesign(std::get<DesignInputs>(inputs));
-    EXPECT_TRUE(std::holds_alternative<DesignResult>(result));
-    return std::get<DesignResult>(result);
-}
 
 const DesignCurve& CurveOf(const std::vector<DesignCurve>& curves, TraceModel model, Layer layer,
                            bool corrected = false) {

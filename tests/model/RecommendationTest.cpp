@@ -1,5 +1,7 @@
 #include "Recommendation.h"
 
+#include "ComputedDesign.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,14 +11,6 @@
 
 namespace tracecurrent {
 namespace {
-
-DesignResult Computed(Unknown unknown, const DesignTexts& texts) {
-    const auto inputs = ReadDesignInputs(unknown, texts);
-    EXPECT_TRUE(std::holds_alternative<DesignInputs>(inputs));
-    const auto result = ComputeDesign(std::get<DesignInputs>(inputs));
-    EXPECT_TRUE(std::holds_alternative<DesignResult>(result));
-    return std::get<DesignResult>(result);
-}
 
 struct RecommendationCase {
     const char* name;

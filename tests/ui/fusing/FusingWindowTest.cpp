@@ -174,14 +174,10 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, quantity);
         QFETCH(QStringList, answers);
-        solveFor(option);
-        for (qsizetype i = 0; i < typed.size(); ++i) {
-            if (!typed.at(i).isEmpty()) {
-                enter(kInputs.at(i), typed.at(i));
-            }
+        solveWith(option, typed);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        QTest::mouseClick(control<QPushButton>("compute"), Qt::LeftButton);
-        QVERIFY(told_.isEmpty());
         QCOMPARE(control(quantity + " 能量平衡")->text(), answers.at(0));
         QCOMPARE(control(quantity + " Onderdonk")->text(), answers.at(1));
         if (answers.at(0).endsWith(QStringLiteral(" *"))) {
