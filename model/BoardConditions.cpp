@@ -65,12 +65,12 @@ QuantityOutcome SizeInMils(std::string_view text) {
 // number and only rounded to zero.
 Reading Positive(BoardField field, std::string_view text, const QuantityOutcome& read) {
     if (const auto* error = std::get_if<ConversionError>(&read)) {
-        return BoardFailure{BoardProblem::Unreadable, field, *error};
+        return BoardFailure{InputProblem::Unreadable, field, *error};
     }
     const double value = std::get<double>(read);
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return BoardFailure{tooSmall ? BoardProblem::TooSmall : BoardProblem::NotPositive, field};
+        return BoardFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
     }
     return value;
 }
@@ -112,7 +112,7 @@ ReadBoardConditions(const BoardTexts& texts) {
     // The conductivity is read last, so this is still the first failure.
     if (conditions.conductivity &&
         !(MaterialFactor(*conditions.conductivity) > kLowestMaterialFactor)) {
-        return BoardFailure{BoardProblem::BeyondChart, BoardField::Conductivity};
+        return BoardFailure{InputProblem::BeyondModel, BoardField::Conductivity};
     }
     if (conditions == BoardConditions{}) {
         return std::nullopt;

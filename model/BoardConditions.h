@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFailure.h"
+#include "InputProblem.h"
 
 #include <optional>
 #include <string>
@@ -31,16 +32,8 @@ struct BoardConditions {
     friend bool operator==(const BoardConditions&, const BoardConditions&) = default;
 };
 
-enum class BoardProblem {
-    Unreadable,  // the text is not a value of its kind: see `conversion`
-    NotPositive, // zero or negative
-    TooSmall,    // positive as typed, but too small for the doubles: "1e-400" rounds to 0
-    BeyondChart, // a conductivity at or above ConductivityBeyondChart(): metal-core and ceramic
-                 // boards, which the material chart does not reach
-};
-
 struct BoardFailure {
-    BoardProblem problem;
+    InputProblem problem;
     BoardField field = BoardField::Thickness;
     ConversionError conversion = {}; // for Unreadable
 

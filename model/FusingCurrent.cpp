@@ -77,24 +77,24 @@ bool Answerable(double value) {
 std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::string_view text) {
     const Quantity read = ReadAs(field, text);
     if (const auto* error = std::get_if<ConversionError>(&read)) {
-        return FusingFailure{FusingProblem::Unreadable, field, *error};
+        return FusingFailure{InputProblem::Unreadable, field, *error};
     }
     const double value = std::get<double>(read);
     if (field == FusingField::Ambient) {
         if (!(value > kFusingColdest)) {
-            return FusingFailure{FusingProblem::TooCold, field};
+            return FusingFailure{InputProblem::TooCold, field};
         }
         if (!(value < kCopperMeltingPoint)) {
-            return FusingFailure{FusingProblem::TooHot, field};
+            return FusingFailure{InputProblem::TooHot, field};
         }
         if (!(value < kOnderdonkMeltingPoint)) {
-            return FusingFailure{FusingProblem::BeyondOnderdonk, field};
+            return FusingFailure{InputProblem::BeyondModel, field};
         }
         return value;
     }
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return FusingFailure{tooSmall ? FusingProblem::TooSmall : FusingProblem::NotPositive,
+        return FusingFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive,
                              field};
     }
     return value;
@@ -199,13 +199,13 @@ std::variant<FusingResult, FusingFailure> ComputeFusing(const FusingInputs& inpu
     // Copper so thick that its limit overflows is no trace either model speaks of.
     if (!std::isfinite(result.adiabaticLimit)) {
         return FusingFailure{
-            FusingProblem::OutOfReach, FusingField::Width, {}, FusingModel::EnergyBalance};
+            InputProblem::OutOfReach, FusingField::Width, {}, FusingModel::EnergyBalance};
     }
     for (std::size_t i = 0; i < kFusingModels.size(); ++i) {
         const FusingModel model = kFusingModels.at(i);
         const auto answer = SolveFusing(model, inputs.unknown, inputs.given, inputs.ambient);
         if (!answer) {
-            return FusingFailure{FusingProblem::OutOfReach, FusingField::Width, {}, model};
+            return FusingFailure{InputProblem::OutOfReach, FusingField::Width, {}, model};
         }
         FusingCell& cell = result.cells.at(i);
         cell.point = inputs.given;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFailure.h"
+#include "InputProblem.h"
 #include "Choices.h"
 
 #include <array>
@@ -56,20 +57,8 @@ struct FusingInputs {
     Layer layer = Layer::Outer; // what the trace loses its heat to: see AdiabaticLimitSeconds
 };
 
-enum class FusingProblem {
-    Unreadable,  // the field's text is not a value of its kind: see `conversion`
-    NotPositive, // zero or negative where only a positive value makes sense
-    TooSmall,    // positive as typed, but too small for the doubles
-    TooCold,     // an ambient at or below kFusingColdest
-    TooHot,      // an ambient at or above copper's melting point: nothing left to heat
-    // An ambient from Onderdonk's melting point up to copper's: his formula has nothing left
-    // to heat, while copper is not yet molten.
-    BeyondOnderdonk,
-    OutOfReach, // a model's answer lies beyond the numbers held
-};
-
 struct FusingFailure {
-    FusingProblem problem;
+    InputProblem problem;
     FusingField field = FusingField::Width;         // for the problems of an input
     ConversionError conversion = {};                // for Unreadable
     FusingModel model = FusingModel::EnergyBalance; // for OutOfReach

@@ -11,6 +11,9 @@ enum class InputProblem {
     NotWhole,    // a count with a fraction: "2.5" vias
     TooCold,     // an ambient at or below where copper's resistance would vanish
     TooHot,      // an ambient at or above copper's melting point: nothing left to heat
+    // A value a model has no answer for although copper does: an ambient past the melting
+    // point Onderdonk's formula assumes, a board conductivity beyond the material chart.
+    BeyondModel,
     OutOfReach,  // an answer, or a figure from it, lies beyond the numbers held
 };
 

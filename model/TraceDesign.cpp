@@ -14,7 +14,7 @@ using Quantity = std::variant<double, ConversionError>;
 using Reading = std::variant<double, DesignFailure>;
 
 DesignFailure Unreadable(DesignField field, const ConversionError& error) {
-    return {DesignProblem::Unreadable, field, error};
+    return {InputProblem::Unreadable, field, error};
 }
 
 // A value that reads as zero or less is not positive, unless it was written as a positive
@@ -26,7 +26,7 @@ Reading Positive(DesignField field, std::string_view text, const Quantity& read)
     const double value = std::get<double>(read);
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return DesignFailure{tooSmall ? DesignProblem::TooSmall : DesignProblem::NotPositive,
+        return DesignFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive,
                              field};
     }
     return value;
@@ -143,10 +143,10 @@ std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown
     }
     inputs.ambient = std::get<double>(ambient);
     if (!(inputs.ambient > ResistanceVanishesAt())) {
-        return DesignFailure{DesignProblem::TooCold, DesignField::Ambient};
+        return DesignFailure{InputProblem::TooCold, DesignField::Ambient};
     }
     if (!(inputs.ambient < kCopperMeltingPoint)) {
-        return DesignFailure{DesignProblem::TooHot, DesignField::Ambient};
+        return DesignFailure{InputProblem::TooHot, DesignField::Ambient};
     }
 
     const auto board = ReadBoardConditions(texts.board);
@@ -170,7 +170,7 @@ std::variant<DesignResult, DesignFailure> ComputeDesign(const DesignInputs& inpu
     for (const TraceModel model : kTraceModels) {
         for (const Layer layer : kTraceLayers) {
             const DesignFailure outOfReach{
-                DesignProblem::OutOfReach, DesignField::Current, {}, model, layer};
+                InputProblem::OutOfReach, DesignField::Current, {}, model, layer};
             const auto answer = SolveFor(model, layer, inputs.unknown, inputs.given);
             if (!answer) {
                 return outOfReach;
@@ -191,7 +191,7 @@ std::variant<DesignResult, DesignFailure> ComputeDesign(const DesignInputs& inpu
         for (const Layer layer : kTraceLayers) {
             const auto cell = CorrectedCell(inputs, layer, correction.factors.product());
             if (!cell) {
-                return DesignFailure{.problem = DesignProblem::OutOfReach,
+                return DesignFailure{.problem = InputProblem::OutOfReach,
                                      .model = TraceModel::Ipc2152,
                                      .layer = layer,
                                      .boardCorrected = true};

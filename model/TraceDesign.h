@@ -2,6 +2,7 @@
 
 #include "BoardConditions.h"
 #include "CalcFailure.h"
+#include "InputProblem.h"
 #include "ConductorFigures.h"
 #include "TraceModels.h"
 
@@ -37,17 +38,8 @@ struct DesignInputs {
     std::optional<BoardConditions> board; // nothing when no condition is given
 };
 
-enum class DesignProblem {
-    Unreadable,  // the field's text is not a value of its kind: see `conversion`
-    NotPositive, // zero or negative where only a positive value makes sense
-    TooSmall,    // positive as typed, but too small for the doubles: "1e-400" rounds to 0
-    TooCold,     // an ambient at or below ResistanceVanishesAt()
-    TooHot,      // an ambient at or above kCopperMeltingPoint
-    OutOfReach,  // a model's answer, or a figure from it, lies beyond the numbers held
-};
-
 struct DesignFailure {
-    DesignProblem problem;
+    InputProblem problem;
     DesignField field = DesignField::Current;         // for the problems of an input
     ConversionError conversion = {};                  // for Unreadable
     TraceModel model = TraceModel::MainWindowFormula; // for OutOfReach

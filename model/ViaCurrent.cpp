@@ -120,21 +120,21 @@ std::optional<ViaRow> RowOf(Layer rating, const ViaResult& result, double length
 std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view text) {
     const Quantity read = ReadAs(field, text);
     if (const auto* error = std::get_if<ConversionError>(&read)) {
-        return ViaFailure{ViaProblem::Unreadable, field, *error};
+        return ViaFailure{InputProblem::Unreadable, field, *error};
     }
     const double value = std::get<double>(read);
     if (field == ViaField::Ambient) {
         if (!(value > ResistanceVanishesAt())) {
-            return ViaFailure{ViaProblem::TooCold, field};
+            return ViaFailure{InputProblem::TooCold, field};
         }
         if (!(value < kCopperMeltingPoint)) {
-            return ViaFailure{ViaProblem::TooHot, field};
+            return ViaFailure{InputProblem::TooHot, field};
         }
         return value;
     }
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return ViaFailure{tooSmall ? ViaProblem::TooSmall : ViaProblem::NotPositive, field};
+        return ViaFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
     }
     return value;
 }
@@ -189,7 +189,7 @@ double ViasNeeded(double current, double perVia) {
 }
 
 std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
-    const ViaFailure outOfReach{ViaProblem::OutOfReach};
+    const ViaFailure outOfReach{InputProblem::OutOfReach};
     ViaResult result;
     result.inputs = inputs;
     result.areaSquareMils = BarrelAreaSquareMils(inputs.holeMils, inputs.platingMils);

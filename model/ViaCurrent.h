@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFailure.h"
+#include "InputProblem.h"
 #include "Choices.h"
 #include "TraceModels.h"
 
@@ -38,17 +39,8 @@ struct ViaInputs {
     double current = 0;
 };
 
-enum class ViaProblem {
-    Unreadable,  // the field's text is not a value of its kind: see `conversion`
-    NotPositive, // zero or negative where only a positive value makes sense
-    TooSmall,    // positive as typed, but too small for the doubles
-    TooCold,     // an ambient at or below ResistanceVanishesAt()
-    TooHot,      // an ambient at or above kCopperMeltingPoint
-    OutOfReach,  // a figure, or the number of vias, lies beyond the numbers held
-};
-
 struct ViaFailure {
-    ViaProblem problem;
+    InputProblem problem;
     ViaField field = ViaField::Hole; // for the problems of an input
     ConversionError conversion = {}; // for Unreadable
 

@@ -280,7 +280,7 @@ void CheckDesign(const DesignTexts& texts) {
         }
         const auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
         if (const auto* failure = std::get_if<DesignFailure>(&outcome)) {
-            Require(failure->problem == DesignProblem::OutOfReach,
+            Require(failure->problem == InputProblem::OutOfReach,
                     "a design fails on its inputs only when reading them");
             continue;
         }
@@ -309,12 +309,12 @@ void CheckDesign(const DesignTexts& texts) {
 void CheckBoard(const BoardTexts& texts, std::string_view text) {
     const auto outcome = ReadBoardConditions(texts);
     if (const auto* failure = std::get_if<BoardFailure>(&outcome)) {
-        Require((failure->problem == BoardProblem::Unreadable) ==
+        Require((failure->problem == InputProblem::Unreadable) ==
                     (failure->conversion.problem != ConversionProblem::None),
                 "only an unreadable condition says what was not understood");
         Require(text.find(failure->conversion.unread) != std::string::npos,
                 "the part of a condition not understood is a piece of the text as typed");
-        Require(failure->problem != BoardProblem::BeyondChart ||
+        Require(failure->problem != InputProblem::BeyondModel ||
                     failure->field == BoardField::Conductivity,
                 "only a conductivity lies beyond the chart");
         return;
@@ -389,7 +389,7 @@ void CheckVias(std::string_view text) {
     }
     const auto outcome = ComputeVias(std::get<ViaInputs>(inputs));
     if (const auto* failure = std::get_if<ViaFailure>(&outcome)) {
-        Require(failure->problem == ViaProblem::OutOfReach,
+        Require(failure->problem == InputProblem::OutOfReach,
                 "vias fail on their inputs only when reading them");
         return;
     }
@@ -428,7 +428,7 @@ void CheckFusing(std::string_view text) {
         }
         const auto outcome = ComputeFusing(std::get<FusingInputs>(inputs));
         if (const auto* failure = std::get_if<FusingFailure>(&outcome)) {
-            Require(failure->problem == FusingProblem::OutOfReach,
+            Require(failure->problem == InputProblem::OutOfReach,
                     "fusing fails on its inputs only when reading them");
             continue;
         }

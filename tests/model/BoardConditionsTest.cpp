@@ -63,7 +63,7 @@ TEST_P(BoardFailures, NameTheConditionAndWhy) {
     EXPECT_EQ(std::get<BoardFailure>(outcome), GetParam().failure);
 }
 
-using enum BoardProblem;
+using enum InputProblem;
 using enum BoardField;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TinyDistance", {"", "1e-400mm", ""}, {TooSmall, PlaneDistance}},
         FailureCase{"TinyConductivity", {"", "", "1e-400W/mK"}, {TooSmall, Conductivity}},
         // An aluminium-backed board's dielectric, and alumina.
-        FailureCase{"MetalCore", {"", "", "2.2"}, {BeyondChart, Conductivity}},
-        FailureCase{"Ceramic", {"", "", "24 W/mK"}, {BeyondChart, Conductivity}},
+        FailureCase{"MetalCore", {"", "", "2.2"}, {BeyondModel, Conductivity}},
+        FailureCase{"Ceramic", {"", "", "24 W/mK"}, {BeyondModel, Conductivity}},
         FailureCase{"FirstOfSeveral",
                     {"x", "-1", "5"},
                     {Unreadable, Thickness, {ConversionProblem::NotANumber, "x"}}}),
@@ -102,7 +102,7 @@ TEST(ReadBoardConditions, ConductivityUpToWhereTheMaterialFactorFallsToATenth) {
     ASSERT_TRUE(conditions);
     EXPECT_NEAR(FactorsOf(*conditions).material.value, 0.10382487484788161, 1e-12);
     EXPECT_EQ(std::get<BoardFailure>(ReadBoardConditions({"", "", "1.335"})),
-              (BoardFailure{BeyondChart, Conductivity}));
+              (BoardFailure{BeyondModel, Conductivity}));
 }
 
 // A condition typed at a charted end is within the chart; a little beyond is flagged, and its

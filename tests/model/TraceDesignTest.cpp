@@ -91,7 +91,7 @@ TEST_P(InputFailures, NameTheFieldAndWhy) {
     EXPECT_EQ(FailureOf(Unknown::Width, GetParam().texts), GetParam().failure);
 }
 
-using enum DesignProblem;
+using enum InputProblem;
 using enum DesignField;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,7 +404,7 @@ TEST(ReadDesignInputs, BoardConditionsAfterTheFields) {
     DesignTexts texts = Defaults();
     texts.board = {"1.6mm", "0.2mm", "5 W/mK"};
     EXPECT_EQ(std::get<BoardFailure>(ReadDesignInputs(Unknown::Width, texts)),
-              (BoardFailure{BoardProblem::BeyondChart, BoardField::Conductivity}));
+              (BoardFailure{InputProblem::BeyondModel, BoardField::Conductivity}));
     texts.current = "0";
     EXPECT_EQ(std::get<DesignFailure>(ReadDesignInputs(Unknown::Width, texts)),
               (DesignFailure{NotPositive, Current}));

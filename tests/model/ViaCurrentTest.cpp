@@ -277,42 +277,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ViaFailureCase{"zeroHole",
                        {"0", "25um", "1.6mm", "10", "25", "1"},
-                       {ViaProblem::NotPositive, ViaField::Hole}},
+                       {InputProblem::NotPositive, ViaField::Hole}},
         ViaFailureCase{"negativeLength",
                        {"0.3mm", "25um", "-1.6mm", "10", "25", "1"},
-                       {ViaProblem::NotPositive, ViaField::Length}},
+                       {InputProblem::NotPositive, ViaField::Length}},
         ViaFailureCase{
             "platingInOunces",
             {"0.3mm", "1oz", "1.6mm", "10", "25", "1"},
-            {ViaProblem::Unreadable, ViaField::Plating, {ConversionProblem::OunceInWidth, "oz"}}},
+            {InputProblem::Unreadable, ViaField::Plating, {ConversionProblem::OunceInWidth, "oz"}}},
         ViaFailureCase{
             "currentUnknownUnit",
             {"0.3mm", "25um", "1.6mm", "10", "25", "5kg"},
-            {ViaProblem::Unreadable, ViaField::Current, {ConversionProblem::UnknownUnit, "kg"}}},
+            {InputProblem::Unreadable, ViaField::Current, {ConversionProblem::UnknownUnit, "kg"}}},
         ViaFailureCase{"riseTooSmall",
                        {"0.3mm", "25um", "1.6mm", "1e-400", "25", "1"},
-                       {ViaProblem::TooSmall, ViaField::Rise}},
+                       {InputProblem::TooSmall, ViaField::Rise}},
         ViaFailureCase{"ambientTooCold",
                        {"0.3mm", "25um", "1.6mm", "10", "-250", "1"},
-                       {ViaProblem::TooCold, ViaField::Ambient}},
+                       {InputProblem::TooCold, ViaField::Ambient}},
         ViaFailureCase{"ambientAtCoppersMeltingPoint",
                        {"0.3mm", "25um", "1.6mm", "10", "1084", "1"},
-                       {ViaProblem::TooHot, ViaField::Ambient}},
+                       {InputProblem::TooHot, ViaField::Ambient}},
         ViaFailureCase{"ambientInKelvin",
                        {"0.3mm", "25um", "1.6mm", "10", "298K", "1"},
-                       {ViaProblem::Unreadable,
+                       {InputProblem::Unreadable,
                         ViaField::Ambient,
                         {ConversionProblem::KelvinTemperature, "K"}}},
         ViaFailureCase{"countBeyondWholeNumbers",
                        {"0.3mm", "25um", "1.6mm", "10", "25", "1e300"},
-                       {ViaProblem::OutOfReach}},
+                       {InputProblem::OutOfReach}},
         ViaFailureCase{"resistanceBeyondTheDoubles",
                        {"1e-150", "1e-150", "1e300", "10", "25", "1"},
-                       {ViaProblem::OutOfReach}},
+                       {InputProblem::OutOfReach}},
         // A resistance that rounds to zero would make every drop and loss zero.
         ViaFailureCase{"resistanceBelowTheDoubles",
                        {"1e20", "10", "1e-305in", "10", "25", "1"},
-                       {ViaProblem::OutOfReach}}));
+                       {InputProblem::OutOfReach}}));
 
 } // namespace
 } // namespace tracecurrent

@@ -638,7 +638,7 @@ std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
     };
     const auto failDesign = [&](const DesignFailure& failure) {
         return fail(DesignFailureMessage(failure, unknown),
-                    failure.problem == DesignProblem::OutOfReach ? nullptr
+                    failure.problem == InputProblem::OutOfReach ? nullptr
                                                                  : fieldOf(failure.field));
     };
     DesignTexts typed = typedTexts();

@@ -2,6 +2,7 @@
 
 #include "FailureMessage.h"
 #include "FusingResultTexts.h"
+#include "InputProblemText.h"
 #include "QuantityHelp.h"
 #include "SizeText.h"
 
@@ -44,35 +45,29 @@ QString FusingFieldName(FusingField field) {
 }
 
 Message FusingFailureMessage(const FusingFailure& failure, FusingUnknown unknown) {
-    QString text;
+    QString text = InputProblemText(failure.problem, FusingFieldName(failure.field));
     switch (failure.problem) {
-    case FusingProblem::Unreadable:
+    case InputProblem::Unreadable:
         text = UnreadableText(failure.field, failure.conversion);
         break;
-    case FusingProblem::NotPositive:
-        text =
-            QStringLiteral("%1必须是正数，请输入大于 0 的值。").arg(FusingFieldName(failure.field));
-        break;
-    case FusingProblem::TooSmall:
-        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。")
-                   .arg(FusingFieldName(failure.field));
-        break;
-    case FusingProblem::TooCold:
+    case InputProblem::TooCold:
         text = QStringLiteral("环境温度必须高于 %1 ℃：Onderdonk 公式按铜的电阻在此温度降到零"
                               "推算。")
                    .arg(kFusingColdest);
         break;
-    case FusingProblem::TooHot:
-        text = AmbientTooHotText();
-        break;
-    case FusingProblem::BeyondOnderdonk:
+    case InputProblem::BeyondModel:
         text = QStringLiteral("Onderdonk 公式沿用其出处的铜熔点 %1 ℃，环境温度不低于此值时"
                               "该公式没有答案；请输入低于 %1 ℃ 的环境温度。")
                    .arg(kOnderdonkMeltingPoint);
         break;
-    case FusingProblem::OutOfReach:
+    case InputProblem::OutOfReach:
         text = QStringLiteral("按%1求出的%2超出了可计算的数值范围，请检查输入。")
                    .arg(FusingModelName(failure.model), FusingQuantityName(unknown));
+        break;
+    case InputProblem::NotPositive:
+    case InputProblem::TooSmall:
+    case InputProblem::NotWhole:
+    case InputProblem::TooHot:
         break;
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};

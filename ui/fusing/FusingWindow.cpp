@@ -157,7 +157,7 @@ void FusingWindow::computeRememberedInputs(QStringList notes) {
             if (!failure) {
                 return std::nullopt;
             }
-            if (failure->problem == FusingProblem::OutOfReach) {
+            if (failure->problem == InputProblem::OutOfReach) {
                 return nullptr;
             }
             return inputs_.at(IndexOf(failure->field));

@@ -1,7 +1,7 @@
 #include "ViaMessage.h"
 
-#include "ConductorFigures.h"
 #include "FailureMessage.h"
+#include "InputProblemText.h"
 #include "QuantityHelp.h"
 #include "SizeText.h"
 
@@ -46,29 +46,12 @@ QString ViaFieldName(ViaField field) {
 }
 
 Message ViaFailureMessage(const ViaFailure& failure) {
-    QString text;
-    switch (failure.problem) {
-    case ViaProblem::Unreadable:
+    QString text = InputProblemText(failure.problem, ViaFieldName(failure.field));
+    if (failure.problem == InputProblem::Unreadable) {
         text = UnreadableText(failure.field, failure.conversion);
-        break;
-    case ViaProblem::NotPositive:
-        text = QStringLiteral("%1必须是正数，请输入大于 0 的值。").arg(ViaFieldName(failure.field));
-        break;
-    case ViaProblem::TooSmall:
-        text = QStringLiteral("%1的数值太小，无法计算，请输入更大的值。")
-                   .arg(ViaFieldName(failure.field));
-        break;
-    case ViaProblem::TooCold:
-        text = QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")
-                   .arg(ResistanceVanishesAt(), 0, 'f', 2);
-        break;
-    case ViaProblem::TooHot:
-        text = AmbientTooHotText();
-        break;
-    case ViaProblem::OutOfReach:
+    } else if (failure.problem == InputProblem::OutOfReach) {
         text = QStringLiteral("求出的孔壁截面积、电阻、每孔电流或所需孔数超出了可计算的数值范围，"
                               "请检查输入。");
-        break;
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
 }

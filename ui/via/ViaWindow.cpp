@@ -134,7 +134,7 @@ void ViaWindow::computeRememberedInputs(QStringList notes) {
             if (!failure) {
                 return std::nullopt;
             }
-            if (failure->problem == ViaProblem::OutOfReach) {
+            if (failure->problem == InputProblem::OutOfReach) {
                 return nullptr;
             }
             const auto index = std::find(kViaFields.begin(), kViaFields.end(), failure->field);

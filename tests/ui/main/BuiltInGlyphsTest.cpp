@@ -128,9 +128,9 @@ QStringList DesignFailureTexts() {
     using enum ConversionProblem;
     QStringList texts;
     for (const Unknown unknown : {Unknown::Width, Unknown::Current, Unknown::Rise}) {
-        for (const DesignProblem problem :
-             {DesignProblem::Unreadable, DesignProblem::NotPositive, DesignProblem::TooSmall,
-              DesignProblem::TooCold, DesignProblem::OutOfReach}) {
+        for (const InputProblem problem :
+             {InputProblem::Unreadable, InputProblem::NotPositive, InputProblem::TooSmall,
+              InputProblem::TooCold, InputProblem::OutOfReach}) {
             for (int field = int(DesignField::Current); field <= int(DesignField::Ambient);
                  ++field) {
                 for (const ConversionProblem conversion :
@@ -146,11 +146,11 @@ QStringList DesignFailureTexts() {
             }
         }
         const Message corrected = DesignFailureMessage(
-            {.problem = DesignProblem::OutOfReach, .boardCorrected = true}, unknown);
+            {.problem = InputProblem::OutOfReach, .boardCorrected = true}, unknown);
         texts << corrected.text;
     }
-    for (const BoardProblem problem : {BoardProblem::Unreadable, BoardProblem::NotPositive,
-                                       BoardProblem::TooSmall, BoardProblem::BeyondChart}) {
+    for (const InputProblem problem : {InputProblem::Unreadable, InputProblem::NotPositive,
+                                       InputProblem::TooSmall, InputProblem::BeyondModel}) {
         for (const BoardField field :
              {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
             for (const ConversionProblem conversion :
@@ -170,9 +170,9 @@ QStringList ViaAndFusingFailureTexts() {
                                              OunceInWidth, CommaInNumber,        TwoUnits,
                                              OutOfRange,   FractionWithoutOunce, KelvinTemperature};
     QStringList texts;
-    for (const ViaProblem problem :
-         {ViaProblem::Unreadable, ViaProblem::NotPositive, ViaProblem::TooSmall,
-          ViaProblem::TooCold, ViaProblem::TooHot, ViaProblem::OutOfReach}) {
+    for (const InputProblem problem :
+         {InputProblem::Unreadable, InputProblem::NotPositive, InputProblem::TooSmall,
+          InputProblem::TooCold, InputProblem::TooHot, InputProblem::OutOfReach}) {
         for (const ViaField field : kViaFields) {
             for (const ConversionProblem conversion : conversions) {
                 const Message message = ViaFailureMessage({problem, field, {conversion, "x"}});
@@ -181,10 +181,10 @@ QStringList ViaAndFusingFailureTexts() {
         }
     }
     for (const FusingUnknown unknown : kFusingUnknowns) {
-        for (const FusingProblem problem :
-             {FusingProblem::Unreadable, FusingProblem::NotPositive, FusingProblem::TooSmall,
-              FusingProblem::TooCold, FusingProblem::TooHot, FusingProblem::BeyondOnderdonk,
-              FusingProblem::OutOfReach}) {
+        for (const InputProblem problem :
+             {InputProblem::Unreadable, InputProblem::NotPositive, InputProblem::TooSmall,
+              InputProblem::TooCold, InputProblem::TooHot, InputProblem::BeyondModel,
+              InputProblem::OutOfReach}) {
             for (const FusingField field : kFusingFields) {
                 for (const ConversionProblem conversion : conversions) {
                     for (const FusingModel model : kFusingModels) {
