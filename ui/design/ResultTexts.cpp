@@ -3,6 +3,7 @@
 #include "BoardFactorTexts.h"
 #include "ConductorHeatText.h"
 #include "FigureText.h"
+#include "LimitText.h"
 #include "SizeText.h"
 #include "TableText.h"
 
@@ -13,24 +14,6 @@ namespace {
 
 QString WithPrefixOrDash(const std::optional<double>& value, const char* unit) {
     return value ? WithPrefix(*value, unit) : QStringLiteral("—");
-}
-
-QString LimitText(RangeLimit limit, const FittedRange& range) {
-    switch (limit) {
-    case RangeLimit::CurrentAbove:
-        return QStringLiteral("电流超过 %1 A").arg(range.maxCurrent);
-    case RangeLimit::RiseBelow:
-        return QStringLiteral("温升低于 %1 ℃").arg(range.minRise);
-    case RangeLimit::RiseAbove:
-        return QStringLiteral("温升超过 %1 ℃").arg(range.maxRise);
-    case RangeLimit::WidthAbove:
-        return QStringLiteral("线宽超过 %1 mil").arg(range.maxWidthMils);
-    case RangeLimit::CopperBelow:
-        return QStringLiteral("铜厚小于 1/2 oz");
-    case RangeLimit::CopperAbove:
-        break;
-    }
-    return QStringLiteral("铜厚大于 3 oz");
 }
 
 // The headings of one layer's columns, or of the answer alone.

@@ -3,6 +3,7 @@
 #include "ConductorFigures.h"
 #include "ConductorHeatText.h"
 #include "FigureText.h"
+#include "LimitText.h"
 #include "TableText.h"
 #include "ViaMessage.h"
 
@@ -10,24 +11,6 @@
 
 namespace tracecurrent {
 namespace {
-
-QString LimitText(ViaLimit limit, Layer rating) {
-    switch (limit) {
-    case ViaLimit::PlatingBelow:
-        return QStringLiteral("孔铜厚度小于 10 µm");
-    case ViaLimit::PlatingAbove:
-        return QStringLiteral("孔铜厚度大于 100 µm");
-    case ViaLimit::HoleBelowPlating:
-        return QStringLiteral("孔径小于孔铜厚度");
-    case ViaLimit::RiseBelow:
-        return QStringLiteral("温升低于 %1 ℃").arg(kViaMinRise);
-    case ViaLimit::RiseAbove:
-        return QStringLiteral("温升超过 %1 ℃").arg(kViaMaxRise);
-    case ViaLimit::CurrentAbove:
-        break;
-    }
-    return QStringLiteral("每孔电流超过 %1 A").arg(ViaChartMaxCurrent(rating));
-}
 
 QString Count(double vias) {
     return QString::number(vias, 'f', 0);
