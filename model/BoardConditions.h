@@ -3,6 +3,7 @@
 #include "CalcFailure.h"
 #include "InputProblem.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,6 +15,9 @@ namespace tracecurrent {
 // 0.24 W/(m·K), with no copper plane near the trace, the standard's worst case; its modifier
 // charts scale the cross-section W·T they ask for.
 enum class BoardField { Thickness, PlaneDistance, Conductivity };
+
+inline constexpr std::array kBoardFields = {BoardField::Thickness, BoardField::PlaneDistance,
+                                            BoardField::Conductivity};
 
 // The conditions as typed. An empty text (blanks alone) is a condition not given, which leaves
 // its factor at 1: no plane, the base board, the base material.

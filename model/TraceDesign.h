@@ -2,8 +2,8 @@
 
 #include "BoardConditions.h"
 #include "CalcFailure.h"
-#include "InputProblem.h"
 #include "ConductorFigures.h"
+#include "InputProblem.h"
 #include "TraceModels.h"
 
 #include <array>
@@ -16,6 +16,10 @@ namespace tracecurrent {
 
 // The trace design window's fields, in the order they are read.
 enum class DesignField { Current, Thickness, Width, Rise, Length, Ambient };
+
+inline constexpr std::array kDesignFields = {DesignField::Current, DesignField::Thickness,
+                                             DesignField::Width,   DesignField::Rise,
+                                             DesignField::Length,  DesignField::Ambient};
 
 // The texts of the fields as typed. The one being solved for is not read; an empty length
 // means none, and empty board conditions no correction.

@@ -1,15 +1,11 @@
 #include "TraceDesignWindow.h"
 
 #include "BoardFactorTexts.h"
-#include "CentreOnFirstShow.h"
 #include "ChartBox.h"
-#include "CopyKeys.h"
 #include "DesignChart.h"
 #include "DesignMessage.h"
-#include "EnterClicks.h"
 #include "FailureMessage.h"
 #include "FieldHints.h"
-#include "InputField.h"
 #include "LogChart.h"
 #include "NoteLine.h"
 #include "OptionGroupKeys.h"
@@ -19,7 +15,7 @@
 #include "ResultFigures.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
-#include "UnitLabel.h"
+#include "WindowCommands.h"
 #include "WrappedText.h"
 
 #include <QApplication>
@@ -32,34 +28,120 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
-#include <QSettings>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <variant>
 
 namespace tracecurrent {
 
-struct TraceDesignWindow::InputSpec {
-    QLineEdit** field;
-    const char* name; // the field's object name, and the key it is remembered under
-    QString caption;
-    QString unit;
-    QString text;
-    QString accessibleName;
-    QString hint;
-};
-
 namespace {
 
 const QString kComputeCaption = QStringLiteral("计算");
-const QString kSettingsGroup = QStringLiteral("TraceDesignWindow");
 
-constexpr std::array kUnknowns = {Unknown::Width, Unknown::Current, Unknown::Rise};
-// How what is solved for is remembered.
-const std::array<QString, 3> kUnknownKeys = {QStringLiteral("width"), QStringLiteral("current"),
-                                             QStringLiteral("rise")};
+// Where an input is remembered, "design/current", and where an earlier version kept it.
+SettingsKey KeyOf(const char* name) {
+    return {QStringLiteral("design/") + QLatin1String(name),
+            QStringLiteral("TraceDesignWindow/") + QLatin1String(name)};
+}
+
+// Whether a text reads as what `read` reads; an optional field also takes nothing.
+template <typename Read> TextCheck Reading(Read read, bool optional = false) {
+    return [read, optional](const QString& text) {
+        if (optional && text.trimmed().isEmpty()) {
+            return true;
+        }
+        return !std::holds_alternative<ConversionError>(read(text.toStdString()));
+    };
+}
+
+TextCheck ReadingSize(Dimension dimension, bool optional = false) {
+    return Reading([dimension](const std::string& text) { return ReadSize(text, dimension); },
+                   optional);
+}
+
+// An input with its object name, also the key it is remembered under.
+InputField Input(const char* key, const QString& name, const QString& unit, const QString& text,
+                 const QString& tip, TextCheck reads, const QString& accessibleName = {}) {
+    const SettingsKey settings = KeyOf(key);
+    return {name,
+            unit,
+            text,
+            tip,
+            settings.key,
+            settings.oldKey,
+            std::move(reads),
+            QLatin1String(key),
+            accessibleName};
+}
+
+InputField InputOf(DesignField field) {
+    switch (field) {
+    case DesignField::Current:
+        return Input("current", QStringLiteral("电流"), QStringLiteral("A"), QStringLiteral("1"),
+                     QStringLiteral("要通过的电流，单位 A；也可带单位，例如 3A、500mA、0.5 A"),
+                     Reading(ReadCurrent), QStringLiteral("电流（A）"));
+    case DesignField::Thickness:
+        return Input("thickness", QStringLiteral("铜厚"), QStringLiteral("mil"),
+                     QStringLiteral("1oz"), QString(), ReadingSize(Dimension::Thickness),
+                     QStringLiteral("铜厚（mil）"));
+    case DesignField::Width:
+        return Input("width", QStringLiteral("线宽"), QStringLiteral("mil"), QStringLiteral("10"),
+                     QString(), ReadingSize(Dimension::TraceWidth), QStringLiteral("线宽（mil）"));
+    case DesignField::Rise:
+        return Input(
+            "rise", QStringLiteral("温升"), QStringLiteral("℃"), QStringLiteral("10"),
+            QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10°C、10C；也可写开尔文，例如 10K"),
+            Reading(ReadRise), QStringLiteral("温升（℃）"));
+    case DesignField::Length:
+        return Input("length", QStringLiteral("长度"), QStringLiteral("mil"), QString(),
+                     QStringLiteral("走线长度，单位同线宽（mil、mm、um、in），也可用 cm、m；"
+                                    "不填则不计算电阻、压降和功耗"),
+                     ReadingSize(Dimension::Length, true), QStringLiteral("长度（mil，可不填）"));
+    case DesignField::Ambient:
+        break;
+    }
+    return Input("ambient", QStringLiteral("环境温度"), QStringLiteral("℃"), QStringLiteral("25"),
+                 QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升"),
+                 Reading(ReadAmbient), QStringLiteral("环境温度（℃）"));
+}
+
+// The board's conditions are sizes as the width is, and a conductivity, each optional.
+InputField InputOf(BoardField field) {
+    const QString sizes = QStringLiteral("单位同线宽（mil、mm、um、in）");
+    switch (field) {
+    case BoardField::Thickness:
+        return Input("boardThickness", BoardFieldName(field), QStringLiteral("mil"), QString(),
+                     QStringLiteral("整块板的厚度，%1，例如 1.6mm、62mil；不填则按 IPC-2152 的"
+                                    "基准板（70.8 mil）")
+                         .arg(sizes),
+                     ReadingSize(Dimension::TraceWidth, true));
+    case BoardField::PlaneDistance:
+        return Input("planeDistance", BoardFieldName(field), QStringLiteral("mil"), QString(),
+                     QStringLiteral("走线到最近铜平面（地或电源层）的介质厚度，%1，例如 0.2mm；"
+                                    "不填即附近没有铜平面")
+                         .arg(sizes),
+                     ReadingSize(Dimension::TraceWidth, true));
+    case BoardField::Conductivity:
+        break;
+    }
+    return Input("conductivity", BoardFieldName(field), QStringLiteral("W/(m·K)"), QString(),
+                 QStringLiteral("板材的导热系数，单位 W/(m·K)，例如 0.2、0.3W/mK；FR-4 约 "
+                                "0.25–0.3；不填则按约 0.24 W/(m·K)"),
+                 Reading(ReadConductivity, true));
+}
+
+// How a row is remembered, and what an earlier version stored for it.
+QString RowKey(TraceModel model) {
+    switch (model) {
+    case TraceModel::MainWindowFormula:
+        return QStringLiteral("mainWindowFormula");
+    case TraceModel::Ipc2221:
+        return QStringLiteral("ipc2221");
+    case TraceModel::Ipc2152:
+        break;
+    }
+    return QStringLiteral("ipc2152");
+}
 
 QLabel* Label(const QString& text, const QString& name = {}) {
     auto* label = new QLabel(text);
@@ -79,40 +161,14 @@ QString GridTitle(Unknown unknown) {
     return QStringLiteral("结果：线宽（mil / mm）");
 }
 
-// Whether a remembered text still reads in its field.
-bool Reads(const QString& key, const QString& text) {
-    const std::string typed = text.toStdString();
-    const auto reads = [](const auto& outcome) {
-        return !std::holds_alternative<ConversionError>(outcome);
-    };
-    if (key == QLatin1String("current")) {
-        return reads(ReadCurrent(typed));
-    }
-    if (key == QLatin1String("thickness")) {
-        return reads(ReadSize(typed, Dimension::Thickness));
-    }
-    if (key == QLatin1String("width")) {
-        return reads(ReadSize(typed, Dimension::TraceWidth));
-    }
-    if (key == QLatin1String("rise")) {
-        return reads(ReadRise(typed));
-    }
-    if (key == QLatin1String("length")) {
-        return text.trimmed().isEmpty() || reads(ReadSize(typed, Dimension::Length));
-    }
-    // The board's conditions are sizes as the width is, and a conductivity, each optional.
-    if (key == QLatin1String("boardThickness") || key == QLatin1String("planeDistance")) {
-        return text.trimmed().isEmpty() || reads(ReadSize(typed, Dimension::TraceWidth));
-    }
-    if (key == QLatin1String("conductivity")) {
-        return text.trimmed().isEmpty() || reads(ReadConductivity(typed));
-    }
-    return reads(ReadAmbient(typed));
-}
-
 } // namespace
 
-TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(kComputeCaption)) {
+TraceDesignWindow::TraceDesignWindow()
+    : shown_(std::make_unique<ResultFigures>(kComputeCaption)),
+      inputs_(
+          *this, [this] { markStale(); }, [this] { compute(); }),
+      board_(
+          *this, [this] { markStale(); }, [this] { compute(); }) {
     setObjectName(QStringLiteral("TraceDesignWindow"));
     setWindowTitle(QStringLiteral("走线计算"));
     // The chart beside the figures, so that the window stays within a 768-pixel-high screen.
@@ -147,15 +203,13 @@ TraceDesignWindow::TraceDesignWindow() : shown_(std::make_unique<ResultFigures>(
     // The window is as large as its contents at the font and scale in use, and stays so.
     window->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Esc closes the window; its inputs stay, for the next time it is opened.
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    new CopyKeys(*this, [this] { copyResults(); });
-    ClickFocusedButtonOnEnter(*this);
-    CentreOnFirstShow(*this);
+    SetUpWindowKeys(*this, [this] { copyResults(); });
+    rememberRow();
     orderTabs();
     shown_->followStale(
         [this](const QString& notice) { chartBox_->chart().setStaleNotice(notice); });
-    computeRestoredInputs(restoreInputs());
+    computeRememberedInputs();
+    solveFor_->onChosen([this] { compute(); });
 }
 
 TraceDesignWindow::~TraceDesignWindow() = default;
@@ -164,42 +218,17 @@ QWidget* TraceDesignWindow::createInputs() {
     auto* frame = new QGroupBox(QStringLiteral("已知条件"));
     frame->setObjectName(QStringLiteral("inputs"));
     auto* grid = new QGridLayout(frame);
-    const InputSpec inputs[] = {
-        {&current_, "current", QStringLiteral("电流："), QStringLiteral("A"), QStringLiteral("1"),
-         QStringLiteral("电流（A）"),
-         QStringLiteral("要通过的电流，单位 A；也可带单位，例如 3A、500mA、0.5 A")},
-        {&thickness_, "thickness", QStringLiteral("铜厚："), QStringLiteral("mil"),
-         QStringLiteral("1oz"), QStringLiteral("铜厚（mil）"), QString()},
-        {&width_, "width", QStringLiteral("线宽："), QStringLiteral("mil"), QStringLiteral("10"),
-         QStringLiteral("线宽（mil）"), QString()},
-        {&rise_, "rise", QStringLiteral("温升："), QStringLiteral("℃"), QStringLiteral("10"),
-         QStringLiteral("温升（℃）"),
-         QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10°C、10C；也可写开尔文，例如 10K")},
-        {&length_, "length", QStringLiteral("长度："), QStringLiteral("mil"), QString(),
-         QStringLiteral("长度（mil，可不填）"),
-         QStringLiteral("走线长度，单位同线宽（mil、mm、um、in），也可用 cm、m；"
-                        "不填则不计算电阻、压降和功耗")},
-        {&ambient_, "ambient", QStringLiteral("环境温度："), QStringLiteral("℃"),
-         QStringLiteral("25"), QStringLiteral("环境温度（℃）"),
-         QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升")},
-    };
-    int index = 0;
-    for (const InputSpec& input : inputs) {
-        addInput(*grid, index / 2, 3 * (index % 2), input);
-        ++index;
+    for (std::size_t i = 0; i < kDesignFields.size(); ++i) {
+        const DesignField field = kDesignFields.at(i);
+        inputs_.add(field, *grid, int(i) / 2, 3 * (int(i) % 2), InputOf(field));
     }
+    const int index = int(kDesignFields.size());
     const int solveRow = index / 2;
     grid->addWidget(Label(QStringLiteral("求解："), QStringLiteral("solveForLabel")), solveRow, 0);
     grid->addLayout(createSolveOptions(*frame), solveRow, 1, 1, 5);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("mil")) + 16);
-    // The copper and width fields restate what is typed, as the main window's do.
-    auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
-        field->setToolTip(hint(field->text()));
-        connect(field, &QLineEdit::textChanged, this,
-                [field, hint](const QString& text) { field->setToolTip(hint(text)); });
-    };
-    keepHint(thickness_, ThicknessHint);
-    keepHint(width_, WidthHint);
+    KeepSizeHint(*inputs_[DesignField::Thickness], ThicknessHint);
+    KeepSizeHint(*inputs_[DesignField::Width], WidthHint);
     return frame;
 }
 
@@ -209,80 +238,36 @@ QWidget* TraceDesignWindow::createBoardInputs() {
     frame->setObjectName(QStringLiteral("board"));
     frame->setToolTip(BoardBaseText());
     auto* grid = new QGridLayout(frame);
-    const QString sizes = QStringLiteral("单位同线宽（mil、mm、um、in）");
-    const InputSpec inputs[] = {
-        {&boardThickness_, "boardThickness", QStringLiteral("板厚："), QStringLiteral("mil"),
-         QString(), BoardFieldName(BoardField::Thickness),
-         QStringLiteral("整块板的厚度，%1，例如 1.6mm、62mil；不填则按 IPC-2152 的基准板"
-                        "（70.8 mil）")
-             .arg(sizes)},
-        {&planeDistance_, "planeDistance", QStringLiteral("到铜平面距离："), QStringLiteral("mil"),
-         QString(), BoardFieldName(BoardField::PlaneDistance),
-         QStringLiteral("走线到最近铜平面（地或电源层）的介质厚度，%1，例如 0.2mm；"
-                        "不填即附近没有铜平面")
-             .arg(sizes)},
-        {&conductivity_, "conductivity", QStringLiteral("板材导热系数："),
-         QStringLiteral("W/(m·K)"), QString(), BoardFieldName(BoardField::Conductivity),
-         QStringLiteral("板材的导热系数，单位 W/(m·K)，例如 0.2、0.3W/mK；FR-4 约 0.25–0.3；"
-                        "不填则按约 0.24 W/(m·K)")},
-    };
     int row = 0;
-    for (const InputSpec& input : inputs) {
-        addInput(*grid, row++, 0, input)->setPlaceholderText(QStringLiteral("可不填"));
+    for (const BoardField field : kBoardFields) {
+        board_.add(field, *grid, row++, 0, InputOf(field))
+            ->setPlaceholderText(QStringLiteral("可不填"));
     }
     return frame;
-}
-
-QLineEdit* TraceDesignWindow::addInput(QGridLayout& grid, int row, int column,
-                                       const InputSpec& input) {
-    const QString name = QLatin1String(input.name);
-    QLabel* caption = Label(input.caption, name + QStringLiteral("Label"));
-    grid.addWidget(caption, row, column);
-    auto* field = new QLineEdit(input.text);
-    field->setObjectName(name);
-    field->setAccessibleName(input.accessibleName);
-    field->setToolTip(input.hint);
-    caption->setBuddy(field);
-    grid.addWidget(field, row, column + 1);
-    auto* unit = new UnitLabel(input.unit, *field);
-    unit->setObjectName(name + QStringLiteral("Unit"));
-    grid.addWidget(unit, row, column + 2);
-    connect(field, &QLineEdit::returnPressed, this, &TraceDesignWindow::compute);
-    connect(field, &QLineEdit::textChanged, this, &TraceDesignWindow::markStale);
-    defaults_.insert(field, input.text);
-    names_.insert(field, input.caption.chopped(1));
-    *input.field = field;
-    return field;
 }
 
 // What to solve for: each option computes at once. The options are made in the frame they
 // are shown in, which their keyboard handling lives and dies with.
 QLayout* TraceDesignWindow::createSolveOptions(QWidget& frame) {
     auto* options = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("求线宽"), QStringLiteral("求电流"),
-                                QStringLiteral("求温升")};
-    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        auto* option = new QRadioButton(captions[i], &frame);
-        option->setObjectName(captions[i]);
-        option->setToolTip(QStringLiteral("由其余已知条件求%1").arg(QuantityName(kUnknowns.at(i))));
-        option->setChecked(i == 0);
-        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && !restoring_) {
-                enableInputs();
-                compute();
-            }
-        });
-        options->addWidget(option);
-        solveOptions_.at(i) = option;
+    using Option = SolveForOptions<Unknown, DesignField>::Option;
+    QList<Option> unknowns;
+    for (const auto& [unknown, field, value] :
+         {std::tuple{Unknown::Width, DesignField::Width, "width"},
+          std::tuple{Unknown::Current, DesignField::Current, "current"},
+          std::tuple{Unknown::Rise, DesignField::Rise, "rise"}}) {
+        unknowns.append(
+            {unknown, field, QuantityName(unknown), QLatin1String(value), QLatin1String(value)});
     }
+    solveFor_ = std::make_unique<SolveForOptions<Unknown, DesignField>>(
+        inputs_, frame, *options, unknowns, KeyOf("solveFor"));
     options->addStretch();
-    new OptionGroupKeys(QList<QRadioButton*>(solveOptions_.begin(), solveOptions_.end()));
     showChart_ = new QCheckBox(QStringLiteral("显示曲线"), &frame);
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setAccessibleName(QStringLiteral("显示曲线"));
     showChart_->setToolTip(QStringLiteral("在结果旁显示电流-线宽曲线；关闭时窗口更小"));
     showChart_->setChecked(true);
-    RememberCheck(*showChart_, kSettingsGroup + QStringLiteral("/showChart"));
+    RememberCheck(*showChart_, KeyOf("showChart"));
     chartFrame_->setVisible(showChart_->isChecked());
     connect(showChart_, &QCheckBox::toggled, chartFrame_, &QWidget::setVisible);
     options->addWidget(showChart_);
@@ -313,24 +298,15 @@ QWidget* TraceDesignWindow::createCommands() {
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
 
-    const auto button = [row](const QString& caption, const char* name, const QString& hint) {
-        auto* pushButton = new QPushButton(caption);
-        pushButton->setObjectName(QLatin1String(name));
-        pushButton->setToolTip(hint);
-        row->addWidget(pushButton);
-        return pushButton;
-    };
-    computeButton_ = button(kComputeCaption, "compute",
-                            QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
-    copyButton_ = button(QStringLiteral("复制结果"), "copyResults",
-                         QStringLiteral("把输入、结果、导体参数和推荐以制表符分隔复制到剪贴板，"
-                                        "可粘贴到电子表格（Ctrl+C）"));
-    takeButton_ = button(QStringLiteral("带入主窗口"), "takeMainWindow",
-                         QStringLiteral("取主窗口的铜厚、线宽和温升，标出其所选的层，并求电流；"
-                                        "主窗口中空着或无法识别的不带入"));
+    commands_ = AddCommandButtons(
+        *row, QStringLiteral("输入、结果、导体参数和推荐"), [this] { compute(); },
+        [this] { copyResults(); });
+    takeButton_ = new QPushButton(QStringLiteral("带入主窗口"));
+    takeButton_->setObjectName(QStringLiteral("takeMainWindow"));
+    takeButton_->setToolTip(QStringLiteral("取主窗口的铜厚、线宽和温升，标出其所选的层，并求电流；"
+                                           "主窗口中空着或无法识别的不带入"));
     takeButton_->setEnabled(false);
-    connect(computeButton_, &QPushButton::clicked, this, &TraceDesignWindow::compute);
-    connect(copyButton_, &QPushButton::clicked, this, &TraceDesignWindow::copyResults);
+    row->addWidget(takeButton_);
     connect(takeButton_, &QPushButton::clicked, this, [this] {
         if (mainWindowSource_) {
             takeMainWindowInputs(mainWindowSource_());
@@ -429,14 +405,12 @@ QWidget* TraceDesignWindow::createRecommendation() {
     auto* frame = new QGroupBox(QStringLiteral("推荐"));
     frame->setObjectName(QStringLiteral("recommendationFrame"));
     auto* row = new QHBoxLayout(frame);
-    recommendation_ = Label(QString(), QStringLiteral("推荐"));
-    recommendation_->setAccessibleName(QStringLiteral("推荐"));
-    recommendation_->setWordWrap(true);
+    recommendation_ = new QLabel;
+    shown_->addText(recommendation_, QStringLiteral("推荐"));
     // Wide enough that a layer's line with the other models' ratios mostly stays one line,
     // which keeps the window within a 768-pixel-high screen.
     recommendation_->setMinimumWidth(
         recommendation_->fontMetrics().horizontalAdvance(QString(66, QChar(0x4E2D))));
-    recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(recommendation_, 1);
     auto* explain = new QToolButton;
     explain->setObjectName(QStringLiteral("modelsExplained"));
@@ -476,20 +450,37 @@ QWidget* TraceDesignWindow::createDetails() {
             // above is what the keyboard visits.
             figure->setFocusPolicy(Qt::ClickFocus);
             grid->addWidget(figure, 1 + int(layer), 1 + int(column));
-            figures_.at(layer).at(column) = figure;
+            conductorFigures_.at(layer).at(column) = figure;
         }
     }
     return details_;
 }
 
+// The corrected row, remembered, is shown once the window computes with board conditions.
+void TraceDesignWindow::rememberRow() {
+    QList<StoredChoice> stored;
+    for (std::size_t row = 0; row < kTraceModels.size(); ++row) {
+        stored.append(
+            {modelRows_.at(row), RowKey(kTraceModels.at(row)), ModelName(kTraceModels.at(row))});
+    }
+    stored.append({correctedRow_, QStringLiteral("ipc2152Board"), BoardCorrectedName()});
+    RememberChoice(stored, KeyOf("row"));
+}
+
 void TraceDesignWindow::orderTabs() {
     // The known quantities and what to solve for, then the board and the buttons beside them.
-    QList<QWidget*> order{current_, thickness_, width_, rise_, length_, ambient_};
-    for (QRadioButton* option : solveOptions_) {
+    QList<QWidget*> order;
+    for (const DesignField field : kDesignFields) {
+        order << inputs_[field];
+    }
+    for (QRadioButton* option : solveFor_->buttons()) {
         order << option;
     }
-    order << showChart_ << boardThickness_ << planeDistance_ << conductivity_;
-    order << computeButton_ << copyButton_ << takeButton_;
+    order << showChart_;
+    for (const BoardField field : kBoardFields) {
+        order << board_[field];
+    }
+    order << commands_.compute << commands_.copy << takeButton_;
     // Each group of options is one stop, its arrow keys choose within it.
     for (QRadioButton* row : modelRows_) {
         order << row;
@@ -502,21 +493,12 @@ void TraceDesignWindow::orderTabs() {
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
-    current_->setFocus();
+    inputs_[DesignField::Current]->setFocus();
 }
 
 void TraceDesignWindow::setMainWindowSource(std::function<MainWindowInputs()> source) {
     mainWindowSource_ = std::move(source);
     takeButton_->setEnabled(static_cast<bool>(mainWindowSource_));
-}
-
-Unknown TraceDesignWindow::chosenUnknown() const {
-    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        if (solveOptions_.at(i)->isChecked()) {
-            return kUnknowns.at(i);
-        }
-    }
-    return Unknown::Width;
 }
 
 TraceModel TraceDesignWindow::selectedModel() const {
@@ -528,98 +510,9 @@ TraceModel TraceDesignWindow::selectedModel() const {
     return TraceModel::Ipc2152;
 }
 
-QLineEdit* TraceDesignWindow::fieldOf(Unknown unknown) const {
-    switch (unknown) {
-    case Unknown::Current:
-        return current_;
-    case Unknown::Rise:
-        return rise_;
-    case Unknown::Width:
-        break;
-    }
-    return width_;
-}
-
-// The field of the quantity being solved for is no input, and shows no value that could be
-// taken for the answer; what was typed in it comes back when it is an input again.
-void TraceDesignWindow::enableInputs() {
-    const Unknown unknown = chosenUnknown();
-    for (const Unknown quantity : kUnknowns) {
-        QLineEdit* field = fieldOf(quantity);
-        const bool solved = quantity == unknown;
-        if (solved == !field->isEnabled()) {
-            continue;
-        }
-        field->setEnabled(!solved);
-        if (solved) {
-            heldTexts_.insert(field, field->text());
-            field->clear();
-            field->setPlaceholderText(SolvedFieldPlaceholder());
-        } else {
-            field->setText(heldTexts_.take(field));
-            field->setPlaceholderText(QString());
-        }
-    }
-}
-
-QLineEdit* TraceDesignWindow::fieldOf(DesignField field) const {
-    switch (field) {
-    case DesignField::Current:
-        return current_;
-    case DesignField::Thickness:
-        return thickness_;
-    case DesignField::Width:
-        return width_;
-    case DesignField::Rise:
-        return rise_;
-    case DesignField::Length:
-        return length_;
-    case DesignField::Ambient:
-        break;
-    }
-    return ambient_;
-}
-
 QRadioButton* TraceDesignWindow::rowOf(TraceModel model) const {
     const auto* row = std::find(kTraceModels.begin(), kTraceModels.end(), model);
     return modelRows_.at(std::size_t(row - kTraceModels.begin()));
-}
-
-QLineEdit* TraceDesignWindow::fieldOf(BoardField field) const {
-    switch (field) {
-    case BoardField::Thickness:
-        return boardThickness_;
-    case BoardField::PlaneDistance:
-        return planeDistance_;
-    case BoardField::Conductivity:
-        break;
-    }
-    return conductivity_;
-}
-
-// A field being solved for keeps the text for when it is an input again.
-void TraceDesignWindow::setInputText(QLineEdit* field, const QString& text) {
-    if (field->isEnabled()) {
-        field->setText(text);
-    } else {
-        heldTexts_.insert(field, text);
-    }
-}
-
-DesignTexts TraceDesignWindow::typedTexts() const {
-    return {current_->text().toStdString(),
-            thickness_->text().toStdString(),
-            width_->text().toStdString(),
-            rise_->text().toStdString(),
-            length_->text().toStdString(),
-            ambient_->text().toStdString(),
-            {boardThickness_->text().toStdString(), planeDistance_->text().toStdString(),
-             conductivity_->text().toStdString()}};
-}
-
-QList<QLineEdit*> TraceDesignWindow::inputFields() const {
-    return {current_, thickness_,      width_,         rise_,        length_,
-            ambient_, boardThickness_, planeDistance_, conductivity_};
 }
 
 void TraceDesignWindow::compute() {
@@ -628,7 +521,7 @@ void TraceDesignWindow::compute() {
 }
 
 std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
-    const Unknown unknown = chosenUnknown();
+    const Unknown unknown = solveFor_->chosen();
     const auto fail = [&](const Message& message, QLineEdit* field) {
         markStale();
         if (tellFailure) {
@@ -638,16 +531,22 @@ std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
     };
     const auto failDesign = [&](const DesignFailure& failure) {
         return fail(DesignFailureMessage(failure, unknown),
-                    failure.problem == InputProblem::OutOfReach ? nullptr
-                                                                 : fieldOf(failure.field));
+                    failure.problem == InputProblem::OutOfReach ? nullptr : inputs_[failure.field]);
     };
-    DesignTexts typed = typedTexts();
+    DesignTexts typed{inputs_.typed(DesignField::Current),
+                      inputs_.typed(DesignField::Thickness),
+                      inputs_.typed(DesignField::Width),
+                      inputs_.typed(DesignField::Rise),
+                      inputs_.typed(DesignField::Length),
+                      inputs_.typed(DesignField::Ambient),
+                      {board_.typed(BoardField::Thickness), board_.typed(BoardField::PlaneDistance),
+                       board_.typed(BoardField::Conductivity)}};
     const auto inputs = ReadDesignInputs(unknown, typed);
     if (const auto* failure = std::get_if<DesignFailure>(&inputs)) {
         return failDesign(*failure);
     }
     if (const auto* failure = std::get_if<BoardFailure>(&inputs)) {
-        return fail(BoardFailureMessage(*failure), fieldOf(failure->field));
+        return fail(BoardFailureMessage(*failure), board_[failure->field]);
     }
     auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
     if (const auto* failure = std::get_if<DesignFailure>(&outcome)) {
@@ -656,15 +555,13 @@ std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
     result_ = std::move(std::get<DesignResult>(outcome));
     resultTexts_ = std::move(typed);
     showResult();
-    saveInputs();
     return std::nullopt;
 }
 
 // The figures stay, as a changed input computes nothing, but no longer look current.
 void TraceDesignWindow::markStale() {
-    if (result_ && !shown_->stale()) {
+    if (result_) {
         shown_->markStale();
-        paintRecommendation();
     }
 }
 
@@ -691,10 +588,7 @@ void TraceDesignWindow::showResult() {
         }
     }
     showBoardCorrection();
-    const QString recommendation = RecommendationText(*result_);
-    SetWrappedText(*recommendation_, recommendation);
-    recommendation_->setAccessibleDescription(recommendation);
-    paintRecommendation();
+    shown_->showText(recommendation_, RecommendationText(*result_));
     showDetails();
 }
 
@@ -771,7 +665,7 @@ void TraceDesignWindow::showDetails() {
                                  LossText(cell), DensityText(cell)};
         for (std::size_t column = 0; column < std::size(texts); ++column) {
             const bool tooHot = column == 0 && cell.figures.aboveBoardLimit;
-            shown_->show(figures_.at(layer).at(column), texts[column],
+            shown_->show(conductorFigures_.at(layer).at(column), texts[column],
                          tooHot ? TemperatureHint(cell) : QString(), tooHot);
         }
     }
@@ -784,18 +678,6 @@ bool TraceDesignWindow::isStale() const {
     return shown_->stale();
 }
 
-// The recommendation is greyed and explained with the figures it comes from.
-void TraceDesignWindow::paintRecommendation() {
-    const bool stale = shown_->stale();
-    QPalette palette;
-    if (stale) {
-        palette.setColor(QPalette::WindowText,
-                         palette.color(QPalette::Disabled, QPalette::WindowText));
-    }
-    recommendation_->setPalette(palette);
-    recommendation_->setToolTip(stale ? StaleHint(kComputeCaption) : QString());
-}
-
 void TraceDesignWindow::copyResults() const {
     if (result_) {
         QApplication::clipboard()->setText(shown_->copyOf(ResultTable(*result_, resultTexts_)));
@@ -805,20 +687,20 @@ void TraceDesignWindow::copyResults() const {
 void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
     QStringList taken;
     QStringList left;
-    const auto take = [&](QLineEdit* field, const QString& text) {
-        const QString name = names_.value(field);
+    const auto take = [&](DesignField field, const QString& text) {
+        const InputField input = InputOf(field);
         if (text.trimmed().isEmpty()) {
-            left << QStringLiteral("%1（空）").arg(name);
-        } else if (!Reads(field->objectName(), text)) {
-            left << QStringLiteral("%1（“%2”无法识别）").arg(name, Quoted(text));
+            left << QStringLiteral("%1（空）").arg(input.name);
+        } else if (!input.reads(text)) {
+            left << QStringLiteral("%1（“%2”无法识别）").arg(input.name, Quoted(text));
         } else {
-            setInputText(field, text);
-            taken << name;
+            inputs_.setText(field, text);
+            taken << input.name;
         }
     };
-    take(thickness_, inputs.thickness);
-    take(width_, inputs.width);
-    take(rise_, QString::number(inputs.rise));
+    take(DesignField::Thickness, inputs.thickness);
+    take(DesignField::Width, inputs.width);
+    take(DesignField::Rise, QString::number(inputs.rise));
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const bool chosen = inputs.layer == kTraceLayers.at(layer);
         QFont font = layerHeadings_.at(layer)->font();
@@ -827,11 +709,7 @@ void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
         layerHeadings_.at(layer)->setToolTip(chosen ? QStringLiteral("主窗口所选的层") : QString());
     }
     // The main window asks what current a width carries.
-    {
-        const QScopedValueRollback restoring(restoring_, true);
-        solveOptions_.at(1)->setChecked(true);
-    }
-    enableInputs();
+    solveFor_->choose(Unknown::Current);
     QString note =
         QStringLiteral("已从主窗口带入：%1。")
             .arg(taken.isEmpty() ? QStringLiteral("无") : taken.join(QStringLiteral("、")));
@@ -845,76 +723,13 @@ void TraceDesignWindow::takeMainWindowInputs(const MainWindowInputs& inputs) {
     note_->say(note);
 }
 
-// Remembered inputs are set without computing at each one. A stored text that does not read
-// leaves its field on the default; what is returned says so, field by field.
-QStringList TraceDesignWindow::restoreInputs() {
-    const QScopedValueRollback restoring(restoring_, true);
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    QStringList notes;
-    for (QLineEdit* field : inputFields()) {
-        const QString key = field->objectName();
-        const QVariant stored = settings.value(key);
-        if (!stored.isValid()) {
-            continue;
-        }
-        if (Reads(key, stored.toString())) {
-            field->setText(stored.toString());
-        } else {
-            notes << ResetNote(names_.value(field), stored.toString(), field->text());
-        }
-    }
-    const auto unknown = std::find(kUnknownKeys.begin(), kUnknownKeys.end(),
-                                   settings.value(QStringLiteral("solveFor")).toString());
-    if (unknown != kUnknownKeys.end()) {
-        solveOptions_.at(std::size_t(unknown - kUnknownKeys.begin()))->setChecked(true);
-    }
-    const QString row = settings.value(QStringLiteral("row")).toString();
-    for (QRadioButton* option : modelRows_) {
-        if (option->objectName() == row) {
-            option->setChecked(true);
-        }
-    }
-    // Shown once the window computes with board conditions.
-    correctedRow_->setChecked(correctedRow_->objectName() == row);
-    return notes;
-}
-
 // The window opens computed, never on a failure or a message box; the note line says what
 // of the remembered inputs could not be used.
-void TraceDesignWindow::computeRestoredInputs(QStringList notes) {
-    enableInputs();
-    QList<RememberedField> fields;
-    for (QLineEdit* field : inputFields()) {
-        if (field->isEnabled()) {
-            fields.append({field, names_.value(field), defaults_.value(field)});
-        }
-    }
-    notes = ComputeRememberedInputs([this] { return solve(false); }, fields, notes);
+void TraceDesignWindow::computeRememberedInputs() {
+    const QStringList notes = ComputeRememberedInputs(
+        [this] { return solve(false); }, inputs_.rememberedFields() + board_.rememberedFields(),
+        inputs_.notes() + board_.notes());
     note_->say(notes.join(QLatin1Char(' ')));
-}
-
-void TraceDesignWindow::saveInputs() const {
-    QSettings settings;
-    settings.beginGroup(kSettingsGroup);
-    for (QLineEdit* field : inputFields()) {
-        settings.setValue(field->objectName(),
-                          field->isEnabled() ? field->text() : heldTexts_.value(field));
-    }
-    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        if (solveOptions_.at(i)->isChecked()) {
-            settings.setValue(QStringLiteral("solveFor"), kUnknownKeys.at(i));
-        }
-    }
-    settings.setValue(QStringLiteral("row"), correctedRow_->isChecked()
-                                                 ? correctedRow_->objectName()
-                                                 : ModelName(selectedModel()));
-}
-
-// What was typed is kept for the next run when the window closes, as after each computation.
-void TraceDesignWindow::hideEvent(QHideEvent* event) {
-    saveInputs();
-    QWidget::hideEvent(event);
 }
 
 } // namespace tracecurrent

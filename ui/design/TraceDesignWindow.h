@@ -1,9 +1,11 @@
 #pragma once
 
+#include "InputFields.h"
 #include "Message.h"
+#include "SolveForChoice.h"
 #include "TraceDesign.h"
+#include "WindowCommands.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -67,16 +69,9 @@ public:
     // taken and what was left.
     void takeMainWindowInputs(const MainWindowInputs& inputs);
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
-    // One input field: its caption, unit, default text, name for screen readers and tooltip.
-    struct InputSpec;
-
     QWidget* createInputs();
     QWidget* createBoardInputs();
-    QLineEdit* addInput(QGridLayout& grid, int row, int column, const InputSpec& input);
     QLayout* createSolveOptions(QWidget& frame);
     QWidget* createCommands();
     QWidget* createGrid();
@@ -84,18 +79,10 @@ private:
     QWidget* createChart();
     QWidget* createRecommendation();
     QWidget* createDetails();
+    void rememberRow();
     void orderTabs();
-    Unknown chosenUnknown() const;
     TraceModel selectedModel() const;
-    QLineEdit* fieldOf(Unknown unknown) const;
-    QLineEdit* fieldOf(DesignField field) const;
-    QLineEdit* fieldOf(BoardField field) const;
     QRadioButton* rowOf(TraceModel model) const;
-    // Every input field, in reading order.
-    QList<QLineEdit*> inputFields() const;
-    void setInputText(QLineEdit* field, const QString& text);
-    void enableInputs();
-    DesignTexts typedTexts() const;
     void markStale();
     void showResult();
     void showBoardCorrection();
@@ -104,38 +91,22 @@ private:
     // The cell of the selected row on a layer, of the result shown.
     const DesignCell& selectedCell(Layer layer) const;
     void showDetails();
-    void paintRecommendation();
     // Nothing when it computed, else the field to blame, or a null field for a failure no
     // field can be blamed for.
     std::optional<QLineEdit*> solve(bool tellFailure);
-    QStringList restoreInputs();
-    void computeRestoredInputs(QStringList notes);
-    void saveInputs() const;
+    void computeRememberedInputs();
 
     MessagePresenter presenter_ = ShowModalMessage;
     std::function<MainWindowInputs()> mainWindowSource_;
     std::optional<DesignResult> result_;
     DesignTexts resultTexts_; // the texts it was computed from
-    bool restoring_ = false;  // while remembered or default inputs are set, nothing computes
-    // The text of the field being solved for, which shows none while it is.
-    QHash<QLineEdit*, QString> heldTexts_;
-    QHash<QLineEdit*, QString> defaults_;
-    QHash<QLineEdit*, QString> names_; // as notes name the fields
     // Every figure shown, fresh or stale together.
     std::unique_ptr<ResultFigures> shown_;
 
-    QLineEdit* current_ = nullptr;
-    QLineEdit* thickness_ = nullptr;
-    QLineEdit* width_ = nullptr;
-    QLineEdit* rise_ = nullptr;
-    QLineEdit* length_ = nullptr;
-    QLineEdit* ambient_ = nullptr;
-    QLineEdit* boardThickness_ = nullptr;
-    QLineEdit* planeDistance_ = nullptr;
-    QLineEdit* conductivity_ = nullptr;
-    std::array<QRadioButton*, 3> solveOptions_{};
-    QPushButton* computeButton_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
+    InputFields<DesignField> inputs_;
+    InputFields<BoardField> board_;
+    std::unique_ptr<SolveForOptions<Unknown, DesignField>> solveFor_;
+    CommandButtons commands_{};
     QPushButton* takeButton_ = nullptr;
     NoteLine* note_ = nullptr;
     QGroupBox* grid_ = nullptr;
@@ -153,7 +124,7 @@ private:
     QGroupBox* chartFrame_ = nullptr;
     ChartBox* chartBox_ = nullptr;
     // Per layer: temperature, resistance, drop, loss, density.
-    std::array<std::array<QLineEdit*, 5>, kTraceLayers.size()> figures_{};
+    std::array<std::array<QLineEdit*, 5>, kTraceLayers.size()> conductorFigures_{};
 };
 
 } // namespace tracecurrent

@@ -1,19 +1,16 @@
 #include "FusingWindow.h"
 
-#include "CentreOnFirstShow.h"
 #include "ChartBox.h"
-#include "CopyKeys.h"
-#include "EnterClicks.h"
 #include "FieldHints.h"
 #include "FigureText.h"
 #include "FusingChart.h"
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
-#include "InputField.h"
 #include "LogChart.h"
 #include "ModelNames.h"
 #include "OptionGroupKeys.h"
 #include "RememberedInputs.h"
+#include "WindowCommands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,55 +20,56 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tracecurrent {
 namespace {
 
+// The unit, default, tip and settings key of a field.
 InputField InputOf(FusingField field) {
+    const auto input = [field](const char* unit, const char* text, const QString& tip,
+                               const char* key) {
+        const int index = int(std::find(kFusingFields.begin(), kFusingFields.end(), field) -
+                              kFusingFields.begin());
+        return InputField{FusingFieldName(field),
+                          QString::fromUtf8(unit),
+                          QLatin1String(text),
+                          tip,
+                          QStringLiteral("fusing/") + QLatin1String(key),
+                          QStringLiteral("fusing/%1").arg(index),
+                          [field](const QString& typed) {
+                              return std::holds_alternative<double>(
+                                  ReadFusingField(field, typed.toStdString()));
+                          }};
+    };
     switch (field) {
     case FusingField::Width:
-        return {QStringLiteral("mil"), QStringLiteral("0.1mm"),
-                QStringLiteral("线宽，单位 mil；也可带单位，例如 0.1mm、4mil")};
+        return input("mil", "0.1mm", QStringLiteral("线宽，单位 mil；也可带单位，例如 0.1mm、4mil"),
+                     "width");
     case FusingField::Thickness:
-        return {QStringLiteral("mil"), QStringLiteral("35um"),
-                QStringLiteral("铜厚，单位 mil；也可带单位，例如 35um、1oz")};
+        return input("mil", "35um", QStringLiteral("铜厚，单位 mil；也可带单位，例如 35um、1oz"),
+                     "thickness");
     case FusingField::Time:
-        return {QStringLiteral("s"), QStringLiteral("10ms"),
-                QStringLiteral("电流持续的时间，单位 s；也可带单位，例如 10ms、0.01s、10 毫秒")};
+        return input(
+            "s", "10ms",
+            QStringLiteral("电流持续的时间，单位 s；也可带单位，例如 10ms、0.01s、10 毫秒"),
+            "time");
     case FusingField::Current:
-        return {QStringLiteral("A"), QStringLiteral("10"),
-                QStringLiteral("流过走线的电流，单位 A；也可带单位，例如 10A、500mA")};
+        return input("A", "10",
+                     QStringLiteral("流过走线的电流，单位 A；也可带单位，例如 10A、500mA"),
+                     "current");
     case FusingField::Ambient:
         break;
     }
-    return {QStringLiteral("℃"), QStringLiteral("25"),
-            QStringLiteral("环境温度，即电流开始时铜的温度，单位 ℃")};
-}
-
-std::size_t IndexOf(FusingField field) {
-    return static_cast<std::size_t>(field);
-}
-
-FusingField FieldOf(FusingUnknown unknown) {
-    switch (unknown) {
-    case FusingUnknown::Current:
-        return FusingField::Current;
-    case FusingUnknown::Time:
-        return FusingField::Time;
-    case FusingUnknown::Width:
-        break;
-    }
-    return FusingField::Width;
+    return input("℃", "25", QStringLiteral("环境温度，即电流开始时铜的温度，单位 ℃"), "ambient");
 }
 
 } // namespace
 
-FusingWindow::FusingWindow() {
+FusingWindow::FusingWindow()
+    : inputs_(
+          *this, [this] { shown_.markStale(); }, [this] { compute(); }) {
     setObjectName(QStringLiteral("FusingWindow"));
     setWindowTitle(QStringLiteral("熔断电流"));
     // The chart beside the figures, so that the window stays within a 768-pixel-high screen.
@@ -81,8 +79,7 @@ FusingWindow::FusingWindow() {
     auto* column = new QVBoxLayout;
     layout->addLayout(column);
     layout->addWidget(createChart());
-    QStringList unusedRemembered;
-    column->addWidget(createInputs(unusedRemembered));
+    column->addWidget(createInputs());
     column->addWidget(createSolveOptions());
     note_ = new NoteLine;
     column->addWidget(note_);
@@ -103,32 +100,22 @@ FusingWindow::FusingWindow() {
     column->addStretch();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    new CopyKeys(*this, [this] { copyResults(); });
-    ClickFocusedButtonOnEnter(*this);
-    CentreOnFirstShow(*this);
-    for (QLineEdit* input : inputs_) {
-        connect(input, &QLineEdit::textChanged, this, [this] { figures_.markStale(); });
-        connect(input, &QLineEdit::returnPressed, this, &FusingWindow::compute);
-    }
-    enableInputs();
-    inputs_.front()->setFocus();
-    figures_.followStale(
+    SetUpWindowKeys(*this, [this] { copyResults(); });
+    inputs_[kFusingFields.front()]->setFocus();
+    shown_.followStale(
         [this](const QString& notice) { chartBox_->chart().setStaleNotice(notice); });
-    computeRememberedInputs(unusedRemembered);
-    for (QRadioButton* option : solveOptions_) {
-        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                figures_.markStale();
-                enableInputs();
-                compute();
-            }
-        });
-    }
+    // The window opens computed, never on a failure or a message box: a remembered field
+    // that keeps the others from computing gives way to its default, and the note line says so.
+    // The field solved for is not read, so it is never to blame.
+    note_->say(inputs_.computeRemembered([this] { return solve(false); }).join(QLatin1Char(' ')));
+    solveFor_->onChosen([this] {
+        shown_.markStale();
+        compute();
+    });
     for (QRadioButton* option : layerOptions_) {
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
-                figures_.markStale();
+                shown_.markStale();
                 compute();
             }
         });
@@ -140,54 +127,12 @@ void FusingWindow::setMessagePresenter(MessagePresenter presenter) {
     chartBox_->setMessagePresenter(std::move(presenter));
 }
 
-// The window opens computed, never on a failure or a message box: a remembered field that
-// keeps the others from computing gives way to its default, and the note line says so. The
-// field solved for is not read, so it is never to blame.
-void FusingWindow::computeRememberedInputs(QStringList notes) {
-    QList<RememberedField> fields;
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        if (inputs_.at(i)->isEnabled()) {
-            fields.append({inputs_.at(i), inputs_.at(i)->accessibleName(),
-                           InputOf(kFusingFields.at(i)).text});
-        }
-    }
-    notes = ComputeRememberedInputs(
-        [this]() -> std::optional<QLineEdit*> {
-            const auto failure = solve(false);
-            if (!failure) {
-                return std::nullopt;
-            }
-            if (failure->problem == InputProblem::OutOfReach) {
-                return nullptr;
-            }
-            return inputs_.at(IndexOf(failure->field));
-        },
-        fields, notes);
-    note_->say(notes.join(QLatin1Char(' ')));
-}
-
-QWidget* FusingWindow::createInputs(QStringList& notes) {
-    auto* frame = new QGroupBox(QStringLiteral("已知条件"), this);
-    frame->setObjectName(QStringLiteral("inputs"));
-    auto* grid = new QGridLayout(frame);
-    for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
-        const FusingField field = kFusingFields.at(i);
-        QLineEdit* edit = AddInputField(*grid, int(i), FusingFieldName(field), InputOf(field));
-        notes << RememberText(
-            *edit, QStringLiteral("fusing/%1").arg(int(i)), [field](const QString& text) {
-                return std::holds_alternative<double>(ReadFusingField(field, text.toStdString()));
-            });
-        inputs_.at(i) = edit;
-    }
-    // The copper and width fields restate what is typed, as the main window's do.
-    const auto keepHint = [this](QLineEdit* field, QString (*hint)(const QString&)) {
-        field->setToolTip(hint(field->text()));
-        connect(field, &QLineEdit::textChanged, this,
-                [field, hint](const QString& text) { field->setToolTip(hint(text)); });
-    };
-    keepHint(inputs_.at(IndexOf(FusingField::Thickness)), ThicknessHint);
-    keepHint(inputs_.at(IndexOf(FusingField::Width)), WidthHint);
-    addLayerOptions(*grid, int(kFusingFields.size()));
+// Two inputs to a row.
+QWidget* FusingWindow::createInputs() {
+    QGroupBox* frame = inputs_.addFrame(*this, kFusingFields, InputOf);
+    KeepSizeHint(*inputs_[FusingField::Thickness], ThicknessHint);
+    KeepSizeHint(*inputs_[FusingField::Width], WidthHint);
+    addLayerOptions(*qobject_cast<QGridLayout*>(frame->layout()), int(kFusingFields.size()));
     return frame;
 }
 
@@ -215,9 +160,10 @@ void FusingWindow::addLayerOptions(QGridLayout& grid, int index) {
         layerOptions_.at(i) = option;
     }
     layout->addStretch();
-    const QList<QRadioButton*> group(layerOptions_.begin(), layerOptions_.end());
-    new OptionGroupKeys(group);
-    RememberChoice(group, QStringLiteral("fusing/layer"));
+    new OptionGroupKeys(QList<QRadioButton*>(layerOptions_.begin(), layerOptions_.end()));
+    RememberChoice({{layerOptions_.at(0), QStringLiteral("outer"), QStringLiteral("0")},
+                    {layerOptions_.at(1), QStringLiteral("inner"), QStringLiteral("1")}},
+                   {QStringLiteral("fusing/layer"), QStringLiteral("fusing/layer")});
     const int row = index / 2;
     const int column = 3 * (index % 2);
     grid.addWidget(caption, row, column);
@@ -231,20 +177,17 @@ QWidget* FusingWindow::createSolveOptions() {
     auto* frame = new QGroupBox(QStringLiteral("求解"), row);
     frame->setObjectName(QStringLiteral("solveFor"));
     auto* options = new QHBoxLayout(frame);
-    const QString captions[] = {QStringLiteral("求电流"), QStringLiteral("求时间"),
-                                QStringLiteral("求线宽")};
-    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        auto* option = new QRadioButton(captions[i], frame);
-        option->setObjectName(captions[i]);
-        option->setToolTip(
-            QStringLiteral("由其余已知条件求%1").arg(FusingQuantityName(kFusingUnknowns.at(i))));
-        option->setChecked(i == 0);
-        options->addWidget(option);
-        solveOptions_.at(i) = option;
-    }
-    const QList<QRadioButton*> group(solveOptions_.begin(), solveOptions_.end());
-    new OptionGroupKeys(group);
-    RememberChoice(group, QStringLiteral("fusing/solveFor"));
+    // The key is an earlier version's too, which kept the option's index there.
+    solveFor_ = std::make_unique<SolveForOptions<FusingUnknown, FusingField>>(
+        inputs_, *frame, *options,
+        QList<SolveForOptions<FusingUnknown, FusingField>::Option>{
+            {FusingUnknown::Current, FusingField::Current, QStringLiteral("电流"),
+             QStringLiteral("current"), QStringLiteral("0")},
+            {FusingUnknown::Time, FusingField::Time, QStringLiteral("时间"), QStringLiteral("time"),
+             QStringLiteral("1")},
+            {FusingUnknown::Width, FusingField::Width, QStringLiteral("线宽"),
+             QStringLiteral("width"), QStringLiteral("2")}},
+        SettingsKey{QStringLiteral("fusing/solveFor"), QStringLiteral("fusing/solveFor")});
     layout->addWidget(frame);
     layout->addStretch();
 
@@ -253,22 +196,14 @@ QWidget* FusingWindow::createSolveOptions() {
     showChart_->setAccessibleName(QStringLiteral("显示曲线"));
     showChart_->setToolTip(QStringLiteral("在结果旁显示熔断电流-时间曲线；关闭时窗口更小"));
     showChart_->setChecked(true);
-    RememberCheck(*showChart_, QStringLiteral("fusing/showChart"));
+    RememberCheck(*showChart_, {QStringLiteral("fusing/showChart")});
     chartFrame_->setVisible(showChart_->isChecked());
     connect(showChart_, &QCheckBox::toggled, chartFrame_, &QWidget::setVisible);
     layout->addWidget(showChart_, 0, Qt::AlignBottom);
 
-    computeButton_ = new QPushButton(QStringLiteral("计算"), row);
-    computeButton_->setObjectName(QStringLiteral("compute"));
-    computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
-    connect(computeButton_, &QPushButton::clicked, this, &FusingWindow::compute);
-    copyButton_ = new QPushButton(QStringLiteral("复制结果"), row);
-    copyButton_->setObjectName(QStringLiteral("copyResults"));
-    copyButton_->setToolTip(
-        QStringLiteral("把输入和结果以制表符分隔复制到剪贴板，可粘贴到电子表格（Ctrl+C）"));
-    connect(copyButton_, &QPushButton::clicked, this, &FusingWindow::copyResults);
-    layout->addWidget(computeButton_, 0, Qt::AlignBottom);
-    layout->addWidget(copyButton_, 0, Qt::AlignBottom);
+    AddCommandButtons(
+        *layout, QStringLiteral("输入和结果"), [this] { compute(); }, [this] { copyResults(); },
+        Qt::AlignBottom);
     return row;
 }
 
@@ -293,7 +228,7 @@ QWidget* FusingWindow::createGrid() {
         for (std::size_t column = 0; column < kFusingUnknowns.size(); ++column) {
             const QString quantity = FusingQuantityName(kFusingUnknowns.at(column));
             QLineEdit* cell =
-                figures_.add(frame, quantity + QLatin1Char(' ') + model, widest[column]);
+                shown_.add(frame, quantity + QLatin1Char(' ') + model, widest[column]);
             grid->addWidget(cell, int(row) + 1, int(column) + 1);
             cells_.at(row).at(column) = cell;
         }
@@ -302,7 +237,7 @@ QWidget* FusingWindow::createGrid() {
     auto* caption = new QLabel(limitName + QStringLiteral("："), frame);
     caption->setObjectName(limitName + QStringLiteral("Label"));
     grid->addWidget(caption, int(kFusingModels.size()) + 1, 0);
-    adiabaticLimit_ = figures_.add(frame, limitName, QStringLiteral("000.0 ms"));
+    adiabaticLimit_ = shown_.add(frame, limitName, QStringLiteral("000.0 ms"));
     grid->addWidget(adiabaticLimit_, int(kFusingModels.size()) + 1, 1);
     return frame;
 }
@@ -328,59 +263,23 @@ Layer FusingWindow::chosenLayer() const {
     return Layer::Outer;
 }
 
-FusingUnknown FusingWindow::chosenUnknown() const {
-    for (std::size_t i = 0; i < solveOptions_.size(); ++i) {
-        if (solveOptions_.at(i)->isChecked()) {
-            return kFusingUnknowns.at(i);
-        }
-    }
-    return FusingUnknown::Current;
-}
-
-// The field of the quantity being solved for is no input, and points to the results instead
-// of showing anything typed earlier; what it held comes back when it is an input again.
-// Neither counts as an edit.
-void FusingWindow::enableInputs() {
-    const FusingField solved = FieldOf(chosenUnknown());
-    for (const FusingUnknown unknown : kFusingUnknowns) {
-        const FusingField field = FieldOf(unknown);
-        QLineEdit* edit = inputs_.at(IndexOf(field));
-        const bool input = field != solved;
-        if (edit->isEnabled() == input) {
-            continue;
-        }
-        const QSignalBlocker quiet(edit);
-        if (input) {
-            edit->setText(setAside_.at(IndexOf(field)));
-            edit->setPlaceholderText(QString());
-        } else {
-            setAside_.at(IndexOf(field)) = edit->text();
-            edit->clear();
-            edit->setPlaceholderText(SolvedFieldPlaceholder());
-        }
-        edit->setEnabled(input);
-    }
-}
-
 void FusingWindow::compute() {
     note_->hush();
     solve(true);
 }
 
 std::optional<FusingFailure> FusingWindow::solve(bool tellFailure) {
-    const FusingUnknown unknown = chosenUnknown();
+    const FusingUnknown unknown = solveFor_->chosen();
     const auto fail = [&](const FusingFailure& failure) {
         if (tellFailure) {
             presenter_(this, FusingFailureMessage(failure, unknown));
         }
         return failure;
     };
-    const auto text = [this](FusingField field) {
-        return inputs_.at(IndexOf(field))->text().toStdString();
-    };
-    const FusingTexts texts{text(FusingField::Width), text(FusingField::Thickness),
-                            text(FusingField::Time), text(FusingField::Current),
-                            text(FusingField::Ambient)};
+    const FusingTexts texts{inputs_.typed(FusingField::Width),
+                            inputs_.typed(FusingField::Thickness), inputs_.typed(FusingField::Time),
+                            inputs_.typed(FusingField::Current),
+                            inputs_.typed(FusingField::Ambient)};
     const auto read = ReadFusingInputs(unknown, texts);
     if (const auto* failure = std::get_if<FusingFailure>(&read)) {
         return fail(*failure);
@@ -392,8 +291,8 @@ std::optional<FusingFailure> FusingWindow::solve(bool tellFailure) {
         return fail(*failure);
     }
     result_ = std::get<FusingResult>(std::move(outcome));
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        computedTexts_.at(i) = inputs_.at(i)->text();
+    for (std::size_t i = 0; i < kFusingFields.size(); ++i) {
+        resultTexts_.at(i) = inputs_.text(kFusingFields.at(i));
     }
     showResult();
     return std::nullopt;
@@ -417,19 +316,19 @@ void FusingWindow::showResult() {
             if (caution) {
                 hint += QLatin1Char('\n') + BeyondAdiabaticText(result);
             }
-            figures_.show(cells_.at(row).at(column), FusingQuantityText(quantity, cell.point), hint,
-                          caution);
+            shown_.show(cells_.at(row).at(column), FusingQuantityText(quantity, cell.point), hint,
+                        caution);
         }
     }
-    figures_.show(adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
-                  AdiabaticLimitHint(result));
+    shown_.show(adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
+                AdiabaticLimitHint(result));
     ShowFusingChart(chartBox_->chart(), result);
 }
 
 void FusingWindow::copyResults() const {
     if (result_) {
         QApplication::clipboard()->setText(
-            figures_.copyOf(FusingResultTable(*result_, computedTexts_)));
+            shown_.copyOf(FusingResultTable(*result_, resultTexts_)));
     }
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "FusingCurrent.h"
+#include "InputFields.h"
 #include "Message.h"
 #include "NoteLine.h"
 #include "ResultFigures.h"
+#include "SolveForChoice.h"
 #include "TraceModels.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace tracecurrent {
@@ -43,31 +45,23 @@ public:
 
 private:
     std::optional<FusingFailure> solve(bool tellFailure);
-    void computeRememberedInputs(QStringList notes);
-    QWidget* createInputs(QStringList& notes);
+    QWidget* createInputs();
     void addLayerOptions(QGridLayout& grid, int index);
     QWidget* createSolveOptions();
     QWidget* createGrid();
     QWidget* createChart();
-    FusingUnknown chosenUnknown() const;
     Layer chosenLayer() const;
-    QLineEdit* fieldOf(FusingUnknown unknown) const;
-    void enableInputs();
     void showResult();
 
     MessagePresenter presenter_ = ShowModalMessage;
     std::optional<FusingResult> result_;
-    std::array<QString, kFusingFields.size()> computedTexts_; // as typed when computed
-    ResultFigures figures_{QStringLiteral("计算")};
+    std::array<QString, kFusingFields.size()> resultTexts_; // as typed, as kFusingFields
+    ResultFigures shown_{QStringLiteral("计算")};
     NoteLine* note_ = nullptr;
 
-    std::array<QLineEdit*, kFusingFields.size()> inputs_{};
-    // What the field being solved for held, given back when it is an input again.
-    std::array<QString, kFusingFields.size()> setAside_;
-    std::array<QRadioButton*, kFusingUnknowns.size()> solveOptions_{};
+    InputFields<FusingField> inputs_;
+    std::unique_ptr<SolveForOptions<FusingUnknown, FusingField>> solveFor_;
     std::array<QRadioButton*, kTraceLayers.size()> layerOptions_{}; // outer, inner
-    QPushButton* computeButton_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
     // Per model: current, time, width, in the order of kFusingUnknowns.
     std::array<std::array<QLineEdit*, kFusingUnknowns.size()>, kFusingModels.size()> cells_{};
     QLineEdit* adiabaticLimit_ = nullptr;

@@ -4,6 +4,8 @@
 #include "FigureText.h"
 #include "SizeText.h"
 
+#include <QLineEdit>
+
 #include <variant>
 
 namespace tracecurrent {
@@ -68,6 +70,12 @@ QString ThicknessHint(const QString& text) {
 
 QString WidthHint(const QString& text) {
     return SizeHint(text, Dimension::TraceWidth);
+}
+
+void KeepSizeHint(QLineEdit& field, QString (*hint)(const QString&)) {
+    field.setToolTip(hint(field.text()));
+    QObject::connect(&field, &QLineEdit::textChanged, &field,
+                     [&field, hint](const QString& text) { field.setToolTip(hint(text)); });
 }
 
 } // namespace tracecurrent

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace tracecurrent {
 
 // Tooltips that restate a typed size in the units designers also think in: "1.44 mil ≈
@@ -9,5 +11,8 @@ namespace tracecurrent {
 // for the width; for a text that is no size, why and what the field takes.
 QString ThicknessHint(const QString& text);
 QString WidthHint(const QString& text);
+
+// Keeps the field's tooltip restating what is typed, by `hint`, as the main window's do.
+void KeepSizeHint(QLineEdit& field, QString (*hint)(const QString&));
 
 } // namespace tracecurrent

@@ -1,5 +1,6 @@
 #include "InputField.h"
 
+#include "RememberedInputs.h"
 #include "UnitLabel.h"
 
 #include <QGridLayout>
@@ -8,22 +9,22 @@
 
 namespace tracecurrent {
 
-QLineEdit* AddInputField(QGridLayout& grid, int index, const QString& name,
-                         const InputField& input) {
-    const int row = index / 2;
-    const int column = 3 * (index % 2);
-    auto* caption = new QLabel(name + QStringLiteral("："));
-    caption->setObjectName(name + QStringLiteral("Label"));
+QLineEdit* AddInputField(QGridLayout& grid, int row, int column, const InputField& input,
+                         QString& note) {
+    const QString objectName = input.objectName.isEmpty() ? input.name : input.objectName;
+    auto* caption = new QLabel(input.name + QStringLiteral("："));
+    caption->setObjectName(objectName + QStringLiteral("Label"));
     auto* field = new QLineEdit(input.text);
-    field->setObjectName(name);
-    field->setAccessibleName(name);
+    field->setObjectName(objectName);
+    field->setAccessibleName(input.accessibleName.isEmpty() ? input.name : input.accessibleName);
     field->setToolTip(input.tip);
     caption->setBuddy(field);
     auto* unit = new UnitLabel(input.unit, *field);
-    unit->setObjectName(name + QStringLiteral("Unit"));
+    unit->setObjectName(objectName + QStringLiteral("Unit"));
     grid.addWidget(caption, row, column);
     grid.addWidget(field, row, column + 1);
     grid.addWidget(unit, row, column + 2);
+    note = RememberText(*field, input.name, {input.key, input.oldKey}, input.reads);
     return field;
 }
 

@@ -11,45 +11,75 @@
 
 namespace tracecurrent {
 
-QString RememberText(QLineEdit& field, const QString& key, const TextCheck& reads) {
-    const QVariant stored = QSettings().value(key);
+QVariant StoredValue(const SettingsKey& key) {
+    QSettings settings;
+    if (!key.oldKey.isEmpty() && settings.contains(key.oldKey)) {
+        if (!settings.contains(key.key)) {
+            settings.setValue(key.key, settings.value(key.oldKey));
+        }
+        settings.remove(key.oldKey);
+    }
+    return settings.value(key.key);
+}
+
+QString RememberText(QLineEdit& field, const QString& name, const SettingsKey& key,
+                     const TextCheck& reads) {
+    const QVariant stored = StoredValue(key);
     QString note;
     if (stored.isValid()) {
         const QString text = stored.toString();
         if (stored.typeId() == QMetaType::QString && reads(text)) {
             field.setText(text);
         } else {
-            note = ResetNote(field.accessibleName(), text, field.text());
+            note = ResetNote(name, text, field.text());
         }
     }
     QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [key](const QString& text) { QSettings().setValue(key, text); });
+                     [&field, key = key.key](const QString& text) {
+                         if (field.isEnabled()) {
+                             QSettings().setValue(key, text);
+                         }
+                     });
     return note;
 }
 
-void RememberChoice(const QList<QRadioButton*>& options, const QString& key) {
-    bool read = false;
-    const int stored = QSettings().value(key).toInt(&read);
-    if (read && stored >= 0 && stored < options.size()) {
-        options.at(stored)->setChecked(true);
+void RememberChoice(const QList<StoredChoice>& choices, const SettingsKey& key) {
+    QSettings settings;
+    if (!key.oldKey.isEmpty() && settings.contains(key.oldKey)) {
+        const QString old = settings.value(key.oldKey).toString();
+        for (const StoredChoice& choice : choices) {
+            const bool unset = key.oldKey == key.key || !settings.contains(key.key);
+            if (unset && !choice.oldValue.isEmpty() && choice.oldValue == old) {
+                settings.setValue(key.key, choice.value);
+            }
+        }
+        if (key.oldKey != key.key) {
+            settings.remove(key.oldKey);
+        }
     }
-    for (qsizetype i = 0; i < options.size(); ++i) {
-        QObject::connect(options.at(i), &QRadioButton::toggled, options.at(i),
-                         [key, i](bool checked) {
+    const QString stored = settings.value(key.key).toString();
+    for (const StoredChoice& choice : choices) {
+        if (choice.value == stored) {
+            choice.option->setChecked(true);
+        }
+    }
+    for (const StoredChoice& choice : choices) {
+        QObject::connect(choice.option, &QRadioButton::toggled, choice.option,
+                         [key = key.key, value = choice.value](bool checked) {
                              if (checked) {
-                                 QSettings().setValue(key, int(i));
+                                 QSettings().setValue(key, value);
                              }
                          });
     }
 }
 
-void RememberCheck(QAbstractButton& box, const QString& key) {
-    const QString stored = QSettings().value(key).toString();
+void RememberCheck(QAbstractButton& box, const SettingsKey& key) {
+    const QString stored = StoredValue(key).toString();
     if (stored == QStringLiteral("true") || stored == QStringLiteral("false")) {
         box.setChecked(stored == QStringLiteral("true"));
     }
     QObject::connect(&box, &QAbstractButton::toggled, &box,
-                     [key](bool checked) { QSettings().setValue(key, checked); });
+                     [key = key.key](bool checked) { QSettings().setValue(key, checked); });
 }
 
 QStringList ComputeRememberedInputs(const ComputeAttempt& attempt,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "InputField.h"
+
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -14,21 +17,36 @@ namespace tracecurrent {
 
 // Inputs kept in the program's settings, so a window opens with what was last typed.
 
-// Whether a stored text is still a value the field takes.
-using TextCheck = std::function<bool(const QString&)>;
+// Where a setting is kept: "design/current", and where an earlier version kept it,
+// "TraceDesignWindow/current", which is read once and then removed.
+struct SettingsKey {
+    QString key;
+    QString oldKey = {};
+};
+
+// The value stored under the key, after moving there what an earlier version stored.
+QVariant StoredValue(const SettingsKey& key);
 
 // Shows the text stored under `key` when it reads, else leaves the default shown and returns
-// a note that says so, naming the field by its accessible name; from now on every edit of the
-// field is stored.
-QString RememberText(QLineEdit& field, const QString& key, const TextCheck& reads);
+// a note that says so, naming the field `name`; from now on every edit of the field is stored
+// while it is an input (a field solved for keeps what was typed in it stored).
+QString RememberText(QLineEdit& field, const QString& name, const SettingsKey& key,
+                     const TextCheck& reads);
 
-// Checks the option stored under `key` (its index) when there is one such; from now on every
-// choice is stored.
-void RememberChoice(const QList<QRadioButton*>& options, const QString& key);
+// One option of a choice: what it is stored as, and what an earlier version stored for it.
+struct StoredChoice {
+    QRadioButton* option;
+    QString value;
+    QString oldValue = {};
+};
+
+// Checks the option stored under `key` when there is one such; from now on every choice is
+// stored.
+void RememberChoice(const QList<StoredChoice>& choices, const SettingsKey& key);
 
 // Checks or clears the box as stored under `key` when a choice is stored; from now on every
 // change is stored.
-void RememberCheck(QAbstractButton& box, const QString& key);
+void RememberCheck(QAbstractButton& box, const SettingsKey& key);
 
 // A field as the window opens: what it is called in notes, and its default text.
 struct RememberedField {

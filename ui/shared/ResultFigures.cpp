@@ -1,7 +1,9 @@
 #include "ResultFigures.h"
 
 #include "ResultField.h"
+#include "WrappedText.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace tracecurrent {
@@ -22,10 +24,7 @@ void ResultFigures::show(QLineEdit* field, const QString& text, const QString& h
                          bool outOfRange) {
     if (stale_) {
         stale_ = false;
-        for (auto it = shown_.begin(); it != shown_.end(); ++it) {
-            paint(it.key());
-        }
-        tellFollowers();
+        paintAll();
     }
     field->setText(outOfRange ? text + QStringLiteral(" *") : text);
     // A figure wider than its field shows its leading digits, not its last ones.
@@ -39,10 +38,30 @@ void ResultFigures::markStale() {
         return;
     }
     stale_ = true;
+    paintAll();
+}
+
+void ResultFigures::paintAll() {
     for (auto it = shown_.begin(); it != shown_.end(); ++it) {
         paint(it.key());
     }
+    for (QLabel* label : texts_) {
+        paint(label);
+    }
     tellFollowers();
+}
+
+void ResultFigures::addText(QLabel* label, const QString& name) {
+    label->setObjectName(name);
+    label->setAccessibleName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    texts_.push_back(label);
+}
+
+void ResultFigures::showText(QLabel* label, const QString& text) {
+    SetWrappedText(*label, text);
+    paint(label);
 }
 
 void ResultFigures::followStale(std::function<void(const QString& staleNotice)> follower) {
@@ -63,6 +82,19 @@ QString ResultFigures::copyOf(const QString& table) const {
     return QStringLiteral("注意：输入已更改，以下结果是按更改前的输入算出的，尚未重新%1。\n")
                .arg(computeButton_) +
            table;
+}
+
+void ResultFigures::paint(QLabel* label) const {
+    QPalette palette;
+    if (stale_) {
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Disabled, QPalette::WindowText));
+    }
+    label->setPalette(palette);
+    const QString notice = stale_ ? StaleHint(computeButton_) : QString();
+    label->setToolTip(notice);
+    label->setAccessibleDescription(stale_ ? notice + QLatin1Char('\n') + label->text()
+                                           : label->text());
 }
 
 void ResultFigures::paint(QLineEdit* field) {

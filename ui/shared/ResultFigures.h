@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -26,6 +27,12 @@ public:
     // when `outOfRange`. Showing a figure makes every figure fresh.
     void show(QLineEdit* field, const QString& text, const QString& hint, bool outOfRange = false);
 
+    // A text that comes with the figures, such as a recommendation: greyed and explained
+    // with them, and read whole by screen readers under `name`, with the stale notice first
+    // while it is stale.
+    void addText(QLabel* label, const QString& name);
+    void showText(QLabel* label, const QString& text);
+
     void markStale();
     bool stale() const { return stale_; }
 
@@ -44,11 +51,14 @@ private:
     };
 
     void paint(QLineEdit* field);
-
-    QString computeButton_;
+    void paint(QLabel* label) const;
+    void paintAll();
     void tellFollowers() const;
 
+    QString computeButton_;
+
     QHash<QLineEdit*, Shown> shown_;
+    std::vector<QLabel*> texts_;
     std::vector<std::function<void(const QString&)>> followers_;
     bool stale_ = false;
 };

@@ -1,15 +1,10 @@
 #include "ViaWindow.h"
 
-#include "CentreOnFirstShow.h"
-#include "CopyKeys.h"
-#include "EnterClicks.h"
 #include "FigureText.h"
-#include "InputField.h"
-#include "RememberedInputs.h"
 #include "ResultField.h"
 #include "ViaMessage.h"
 #include "ViaResultTexts.h"
-#include "WrappedText.h"
+#include "WindowCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,31 +21,48 @@
 namespace tracecurrent {
 namespace {
 
+// The unit, default, tip and settings key of a field.
 InputField InputOf(ViaField field) {
+    const auto input = [field](const char* unit, const char* text, const QString& tip,
+                               const char* key) {
+        const int index =
+            int(std::find(kViaFields.begin(), kViaFields.end(), field) - kViaFields.begin());
+        return InputField{ViaFieldName(field),
+                          QString::fromUtf8(unit),
+                          QLatin1String(text),
+                          tip,
+                          QStringLiteral("via/") + QLatin1String(key),
+                          QStringLiteral("via/%1").arg(index),
+                          [field](const QString& typed) {
+                              return std::holds_alternative<double>(
+                                  ReadViaField(field, typed.toStdString()));
+                          }};
+    };
     switch (field) {
     case ViaField::Hole:
-        return {QStringLiteral("mil"), QStringLiteral("0.3mm"),
-                QStringLiteral("成品孔径，单位 mil；也可带单位，例如 0.3mm、12mil")};
+        return input("mil", "0.3mm",
+                     QStringLiteral("成品孔径，单位 mil；也可带单位，例如 0.3mm、12mil"), "hole");
     case ViaField::Plating:
-        return {QStringLiteral("mil"), QStringLiteral("25um"),
-                QStringLiteral("孔壁镀铜厚度，单位 mil；也可带单位，例如 25um、1mil")};
+        return input("mil", "25um",
+                     QStringLiteral("孔壁镀铜厚度，单位 mil；也可带单位，例如 25um、1mil"),
+                     "plating");
     case ViaField::Length:
-        return {QStringLiteral("mil"), QStringLiteral("1.6mm"),
-                QStringLiteral("板厚，即过孔长度，单位 mil；也可带单位，例如 1.6mm、62mil")};
+        return input("mil", "1.6mm",
+                     QStringLiteral("板厚，即过孔长度，单位 mil；也可带单位，例如 1.6mm、62mil"),
+                     "length");
     case ViaField::Rise:
-        return {QStringLiteral("℃"), QStringLiteral("10"),
-                QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10K")};
+        return input("℃", "10", QStringLiteral("允许的温升，单位 ℃，例如 10、10℃、10K"), "rise");
     case ViaField::Ambient:
-        return {QStringLiteral("℃"), QStringLiteral("25"),
-                QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升")};
+        return input("℃", "25", QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升"),
+                     "ambient");
     case ViaField::Current:
         break;
     }
-    return {QStringLiteral("A"), QStringLiteral("1"),
-            QStringLiteral("所有过孔共同承载的电流，单位 A；也可带单位，例如 5A、500mA")};
+    return input("A", "1",
+                 QStringLiteral("所有过孔共同承载的电流，单位 A；也可带单位，例如 5A、500mA"),
+                 "current");
 }
 
-const QString kComputeCaption = QStringLiteral("计算");
 const QString kCoefficientsTitle = QStringLiteral("两种系数");
 
 } // namespace
@@ -77,17 +87,22 @@ QString ViaWindow::columnName(Column column) {
     return QStringLiteral("总功耗");
 }
 
+QLineEdit* ViaWindow::perVia(PerVia figure) const {
+    return perVia_.at(std::size_t(figure));
+}
+
 QLineEdit* ViaWindow::cell(std::size_t row, Column column) const {
     return rows_.at(row).at(std::size_t(column));
 }
 
-ViaWindow::ViaWindow() {
+ViaWindow::ViaWindow()
+    : inputs_(
+          *this, [this] { shown_.markStale(); }, [this] { compute(); }) {
     setObjectName(QStringLiteral("ViaWindow"));
     setWindowTitle(QStringLiteral("过孔计算"));
     auto* layout = new QVBoxLayout(this);
-    QStringList unusedRemembered;
-    layout->addWidget(createInputs(unusedRemembered));
-    layout->addWidget(createButtons());
+    layout->addWidget(inputs_.addFrame(*this, kViaFields, InputOf));
+    layout->addLayout(createButtons());
     note_ = new NoteLine;
     layout->addWidget(note_);
     layout->addWidget(createPerVia());
@@ -108,75 +123,19 @@ ViaWindow::ViaWindow() {
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
-    new CopyKeys(*this, [this] { copyResults(); });
-    ClickFocusedButtonOnEnter(*this);
-    CentreOnFirstShow(*this);
-    for (QLineEdit* input : inputs_) {
-        connect(input, &QLineEdit::textChanged, this, &ViaWindow::markStale);
-        connect(input, &QLineEdit::returnPressed, this, &ViaWindow::compute);
-    }
-    inputs_.front()->setFocus();
-    computeRememberedInputs(unusedRemembered);
+    SetUpWindowKeys(*this, [this] { copyResults(); });
+    inputs_[kViaFields.front()]->setFocus();
+    // The window opens computed, never on a failure or a message box: a remembered field
+    // that keeps the others from computing gives way to its default, and the note line says so.
+    note_->say(inputs_.computeRemembered([this] { return solve(false); }).join(QLatin1Char(' ')));
 }
 
-// The window opens computed, never on a failure or a message box: a remembered field that
-// keeps the others from computing gives way to its default, and the note line says so.
-void ViaWindow::computeRememberedInputs(QStringList notes) {
-    QList<RememberedField> fields;
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        fields.append(
-            {inputs_.at(i), inputs_.at(i)->accessibleName(), InputOf(kViaFields.at(i)).text});
-    }
-    notes = ComputeRememberedInputs(
-        [this]() -> std::optional<QLineEdit*> {
-            const auto failure = solve(false);
-            if (!failure) {
-                return std::nullopt;
-            }
-            if (failure->problem == InputProblem::OutOfReach) {
-                return nullptr;
-            }
-            const auto index = std::find(kViaFields.begin(), kViaFields.end(), failure->field);
-            return inputs_.at(std::size_t(index - kViaFields.begin()));
-        },
-        fields, notes);
-    note_->say(notes.join(QLatin1Char(' ')));
-}
-
-QWidget* ViaWindow::createInputs(QStringList& notes) {
-    auto* frame = new QGroupBox(QStringLiteral("已知条件"), this);
-    frame->setObjectName(QStringLiteral("inputs"));
-    auto* grid = new QGridLayout(frame);
-    for (std::size_t i = 0; i < kViaFields.size(); ++i) {
-        const ViaField field = kViaFields.at(i);
-        QLineEdit* edit = AddInputField(*grid, int(i), ViaFieldName(field), InputOf(field));
-        notes << RememberText(
-            *edit, QStringLiteral("via/%1").arg(int(i)), [field](const QString& text) {
-                return std::holds_alternative<double>(ReadViaField(field, text.toStdString()));
-            });
-        inputs_.at(i) = edit;
-    }
-    return frame;
-}
-
-QWidget* ViaWindow::createButtons() {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+QLayout* ViaWindow::createButtons() {
+    auto* layout = new QHBoxLayout;
     layout->addStretch();
-    computeButton_ = new QPushButton(kComputeCaption, row);
-    computeButton_->setObjectName(QStringLiteral("compute"));
-    computeButton_->setToolTip(QStringLiteral("按当前输入计算（在输入框中按 Enter 也可）"));
-    connect(computeButton_, &QPushButton::clicked, this, &ViaWindow::compute);
-    copyButton_ = new QPushButton(QStringLiteral("复制结果"), row);
-    copyButton_->setObjectName(QStringLiteral("copyResults"));
-    copyButton_->setToolTip(
-        QStringLiteral("把输入和结果以制表符分隔复制到剪贴板，可粘贴到电子表格（Ctrl+C）"));
-    connect(copyButton_, &QPushButton::clicked, this, &ViaWindow::copyResults);
-    layout->addWidget(computeButton_);
-    layout->addWidget(copyButton_);
-    return row;
+    AddCommandButtons(
+        *layout, QStringLiteral("输入和结果"), [this] { compute(); }, [this] { copyResults(); });
+    return layout;
 }
 
 QWidget* ViaWindow::createPerVia() {
@@ -190,11 +149,12 @@ QWidget* ViaWindow::createPerVia() {
         {QStringLiteral("电阻"), QStringLiteral("000.0 µΩ *")},
         {QStringLiteral("热阻"), QStringLiteral("0000 ℃/W")},
     };
-    for (std::size_t i = 0; i < perVia_.size(); ++i) {
+    static_assert(std::size(figures) == kPerVia.size());
+    for (std::size_t i = 0; i < kPerVia.size(); ++i) {
         const auto& [name, widest] = figures[i];
         auto* caption = new QLabel(name + QStringLiteral("："), frame);
         caption->setObjectName(name + QStringLiteral("Label"));
-        QLineEdit* figure = figures_.add(frame, name, widest);
+        QLineEdit* figure = shown_.add(frame, name, widest);
         const int row = int(i) / 3;
         const int column = 2 * (int(i) % 3);
         grid->addWidget(caption, row, column);
@@ -242,7 +202,7 @@ QWidget* ViaWindow::createRows() {
         for (std::size_t column = 0; column < kColumns.size(); ++column) {
             const Column kind = kColumns.at(column);
             QLineEdit* figure =
-                figures_.add(frame, columnName(kind) + QLatin1Char(' ') + rating, widest(kind));
+                shown_.add(frame, columnName(kind) + QLatin1Char(' ') + rating, widest(kind));
             grid->addWidget(figure, int(row) + 1, int(column) + 1);
             rows_.at(row).at(column) = figure;
         }
@@ -255,9 +215,7 @@ QWidget* ViaWindow::createRecommendation() {
     frame->setObjectName(QStringLiteral("recommendationFrame"));
     auto* row = new QHBoxLayout(frame);
     recommendation_ = new QLabel(frame);
-    recommendation_->setObjectName(QStringLiteral("推荐"));
-    recommendation_->setWordWrap(true);
-    recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    shown_.addText(recommendation_, QStringLiteral("推荐"));
     row->addWidget(recommendation_, 1);
     auto* explain = new QToolButton(frame);
     explain->setObjectName(QStringLiteral("coefficientsExplained"));
@@ -283,9 +241,9 @@ std::optional<ViaFailure> ViaWindow::solve(bool tellFailure) {
         }
         return failure;
     };
-    const ViaTexts texts{inputs_[0]->text().toStdString(), inputs_[1]->text().toStdString(),
-                         inputs_[2]->text().toStdString(), inputs_[3]->text().toStdString(),
-                         inputs_[4]->text().toStdString(), inputs_[5]->text().toStdString()};
+    const ViaTexts texts{inputs_.typed(ViaField::Hole),    inputs_.typed(ViaField::Plating),
+                         inputs_.typed(ViaField::Length),  inputs_.typed(ViaField::Rise),
+                         inputs_.typed(ViaField::Ambient), inputs_.typed(ViaField::Current)};
     const auto inputs = ReadViaInputs(texts);
     if (const auto* failure = std::get_if<ViaFailure>(&inputs)) {
         return fail(*failure);
@@ -295,47 +253,43 @@ std::optional<ViaFailure> ViaWindow::solve(bool tellFailure) {
         return fail(*failure);
     }
     result_ = std::get<ViaResult>(std::move(outcome));
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        computedTexts_.at(i) = inputs_.at(i)->text();
+    for (std::size_t i = 0; i < kViaFields.size(); ++i) {
+        resultTexts_.at(i) = inputs_.text(kViaFields.at(i));
     }
     showResult();
     return std::nullopt;
-}
-
-// The figures stay, as a changed input computes nothing, but no longer look current.
-void ViaWindow::markStale() {
-    figures_.markStale();
-    paintRecommendation();
 }
 
 void ViaWindow::showResult() {
     const ViaResult& result = *result_;
     const auto show = [this](QLineEdit* field, const QString& text, const QString& hint,
                              bool outOfRange = false) {
-        figures_.show(field, text, hint, outOfRange);
+        shown_.show(field, text, hint, outOfRange);
     };
     const bool melting = result.heat == ConductorHeat::Melting;
     const QString heat = HeatText(result.heat);
-    show(perVia_[0], Significant(result.areaSquareMillimetres) + QStringLiteral(" mm²"),
+    show(perVia(PerVia::AreaSquareMillimetres),
+         Significant(result.areaSquareMillimetres) + QStringLiteral(" mm²"),
          QStringLiteral("孔壁截面积 %1 mm²").arg(Precise(result.areaSquareMillimetres)));
-    show(perVia_[1], Significant(result.areaSquareMils) + QStringLiteral(" mil²"),
+    show(perVia(PerVia::AreaSquareMils),
+         Significant(result.areaSquareMils) + QStringLiteral(" mil²"),
          QStringLiteral("孔壁截面积 %1 mil²").arg(Precise(result.areaSquareMils)));
-    show(perVia_[2], TemperatureText(result.temperature, result.heat),
+    show(perVia(PerVia::Temperature), TemperatureText(result.temperature, result.heat),
          melting ? heat
                  : QStringLiteral("导体温度 %1 ℃").arg(Precise(result.temperature)) +
                        (heat.isEmpty() ? QString() : QLatin1Char('\n') + heat),
          !heat.isEmpty());
     // A resistance by the linear law beyond the melting point describes no conductor.
-    show(perVia_[3], WithPrefix(result.resistance, "Ω"),
+    show(perVia(PerVia::Resistance), WithPrefix(result.resistance, "Ω"),
          melting ? QStringLiteral("每孔电阻 %1 Ω\n").arg(Precise(result.resistance)) + heat
                  : QStringLiteral("每孔电阻 %1 Ω（%2 ℃ 时）")
                        .arg(Precise(result.resistance), Precise(result.temperature)),
          melting);
-    show(perVia_[4], Significant(result.thermalResistance) + QStringLiteral(" ℃/W"),
+    show(perVia(PerVia::ThermalResistance),
+         Significant(result.thermalResistance) + QStringLiteral(" ℃/W"),
          QStringLiteral("沿孔壁的热阻 %1 ℃/W").arg(Precise(result.thermalResistance)));
     showRows();
-    SetWrappedText(*recommendation_, ViaRecommendation(result).join(QLatin1Char('\n')));
-    paintRecommendation();
+    shown_.showText(recommendation_, ViaRecommendation(result).join(QLatin1Char('\n')));
 }
 
 void ViaWindow::showRows() {
@@ -349,7 +303,7 @@ void ViaWindow::showRows() {
                 : QStringLiteral("\n超出 IPC-2221 的适用范围：%1。此值仅供参考。").arg(exceeded);
         const auto show = [&](Column column, const QString& text, const QString& hint,
                               bool outOfRange = false) {
-            figures_.show(cell(i, column), text, hint, outOfRange);
+            shown_.show(cell(i, column), text, hint, outOfRange);
         };
         show(Column::PerVia, Significant(row.currentPerVia) + QStringLiteral(" A"),
              QStringLiteral("每孔电流 %1 A").arg(Precise(row.currentPerVia)) + caution,
@@ -386,27 +340,9 @@ void ViaWindow::showRows() {
     }
 }
 
-// The recommendation is greyed with the figures it comes from; a screen reader reads it whole,
-// with the stale notice while it is stale.
-void ViaWindow::paintRecommendation() {
-    const bool stale = figures_.stale();
-    QPalette palette;
-    if (stale) {
-        palette.setColor(QPalette::WindowText,
-                         palette.color(QPalette::Disabled, QPalette::WindowText));
-    }
-    recommendation_->setPalette(palette);
-    const QString text = recommendation_->text();
-    recommendation_->setToolTip(stale ? StaleHint(kComputeCaption) : QString());
-    recommendation_->setAccessibleName(QStringLiteral("推荐"));
-    recommendation_->setAccessibleDescription(
-        stale ? StaleHint(kComputeCaption) + QLatin1Char('\n') + text : text);
-}
-
 void ViaWindow::copyResults() const {
     if (result_) {
-        QApplication::clipboard()->setText(
-            figures_.copyOf(ViaResultTable(*result_, computedTexts_)));
+        QApplication::clipboard()->setText(shown_.copyOf(ViaResultTable(*result_, resultTexts_)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputFields.h"
 #include "Message.h"
 #include "NoteLine.h"
 #include "ResultFigures.h"
@@ -10,10 +11,9 @@
 #include <array>
 #include <optional>
 
-class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace tracecurrent {
 
@@ -38,28 +38,33 @@ public:
 
 private:
     std::optional<ViaFailure> solve(bool tellFailure);
-    void computeRememberedInputs(QStringList notes);
-    QWidget* createInputs(QStringList& notes);
-    QWidget* createButtons();
+    QLayout* createButtons();
     QWidget* createPerVia();
     QWidget* createRows();
     QWidget* createRecommendation();
-    void markStale();
     void showResult();
     void showRows();
-    void paintRecommendation();
 
     MessagePresenter presenter_ = ShowModalMessage;
     std::optional<ViaResult> result_;
-    std::array<QString, kViaFields.size()> computedTexts_; // as typed when computed
-    ResultFigures figures_{QStringLiteral("计算")};
+    std::array<QString, kViaFields.size()> resultTexts_; // as typed, in the order of kViaFields
+    ResultFigures shown_{QStringLiteral("计算")};
     NoteLine* note_ = nullptr;
 
-    std::array<QLineEdit*, kViaFields.size()> inputs_{};
-    QPushButton* computeButton_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
-    // Area in mm² and mil², temperature, resistance, thermal resistance.
-    std::array<QLineEdit*, 5> perVia_{};
+    InputFields<ViaField> inputs_;
+    // What one via does, in the order of its fields.
+    enum class PerVia {
+        AreaSquareMillimetres,
+        AreaSquareMils,
+        Temperature,
+        Resistance,
+        ThermalResistance
+    };
+    static constexpr std::array kPerVia = {PerVia::AreaSquareMillimetres, PerVia::AreaSquareMils,
+                                           PerVia::Temperature, PerVia::Resistance,
+                                           PerVia::ThermalResistance};
+    QLineEdit* perVia(PerVia figure) const;
+    std::array<QLineEdit*, kPerVia.size()> perVia_{};
     // A row's figures, in the order of their columns.
     enum class Column { PerVia, Vias, Share, ShareRise, Drop, Loss, TotalLoss };
     static constexpr std::array kColumns = {Column::PerVia,    Column::Vias, Column::Share,

@@ -74,7 +74,7 @@ private slots:
 
     void init() {
         // Each test starts from a window that remembers nothing.
-        QSettings().remove(QStringLiteral("TraceDesignWindow"));
+        QSettings().remove(QStringLiteral("design"));
         window_ = std::make_unique<TraceDesignWindow>();
         told_.clear();
         window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
@@ -863,8 +863,8 @@ private slots:
         window_->close();
         {
             QSettings settings;
-            settings.setValue(QStringLiteral("TraceDesignWindow/current"), storedCurrent);
-            settings.setValue(QStringLiteral("TraceDesignWindow/ambient"), storedAmbient);
+            settings.setValue(QStringLiteral("design/current"), storedCurrent);
+            settings.setValue(QStringLiteral("design/ambient"), storedAmbient);
         }
         window_ = std::make_unique<TraceDesignWindow>(); // a message box here would block
         window_->show();
@@ -880,7 +880,7 @@ private slots:
         QCOMPARE(control("length")->text(), QStringLiteral("50mm"));
         QVERIFY(control<QRadioButton>("求温升")->isChecked());
         QVERIFY(control<QRadioButton>("IPC-2221")->isChecked());
-        QCOMPARE(QSettings().value(QStringLiteral("TraceDesignWindow/thickness")).toString(),
+        QCOMPARE(QSettings().value(QStringLiteral("design/thickness")).toString(),
                  QStringLiteral("2oz"));
         // The next computation the user asks for clears the note.
         type("current", QStringLiteral("2"));
@@ -895,7 +895,7 @@ private slots:
         control("boardThickness")->setText(QStringLiteral("1.6mm"));
         type("planeDistance", QStringLiteral("0.2mm"));
         window_->close();
-        QSettings().setValue(QStringLiteral("TraceDesignWindow/conductivity"), QStringLiteral("5"));
+        QSettings().setValue(QStringLiteral("design/conductivity"), QStringLiteral("5"));
         window_ = std::make_unique<TraceDesignWindow>();
         window_->show();
         QCOMPARE(control("boardThickness")->text(), QStringLiteral("1.6mm"));

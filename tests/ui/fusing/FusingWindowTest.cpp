@@ -361,8 +361,8 @@ private slots:
         solveFor(QStringLiteral("求时间"));
         // Each reads, but a trace 1e300 mm wide carried for 1e-300 s melts at a current
         // beyond any number.
-        QSettings().setValue(QStringLiteral("fusing/0"), QStringLiteral("1e300mm"));
-        QSettings().setValue(QStringLiteral("fusing/2"), QStringLiteral("1e-300s"));
+        QSettings().setValue(QStringLiteral("fusing/width"), QStringLiteral("1e300mm"));
+        QSettings().setValue(QStringLiteral("fusing/time"), QStringLiteral("1e-300s"));
         solveFor(QStringLiteral("求电流"));
         solveFor(QStringLiteral("求时间"));
         open();
@@ -378,14 +378,15 @@ private slots:
     // default alone, and the note line says which and what it held.
     void rememberedFieldThatDoesNotComputeIsResetAlone() {
         type(QStringLiteral("线宽"), QStringLiteral("1mm"));
-        QSettings().setValue(QStringLiteral("fusing/4"), QStringLiteral("1083.5"));
+        QSettings().setValue(QStringLiteral("fusing/ambient"), QStringLiteral("1083.5"));
         open();
         QCOMPARE(control("线宽")->text(), QStringLiteral("1mm"));
         QCOMPARE(control("环境温度")->text(), QStringLiteral("25"));
         QCOMPARE(control<QLabel>("note")->text(),
                  QStringLiteral("上次的环境温度“1083.5”无法使用，已恢复为默认值“25”。"));
         QVERIFY(control<QLabel>("note")->isVisible());
-        QCOMPARE(QSettings().value(QStringLiteral("fusing/0")).toString(), QStringLiteral("1mm"));
+        QCOMPARE(QSettings().value(QStringLiteral("fusing/width")).toString(),
+                 QStringLiteral("1mm"));
     }
 
     // Each model's computed point is ringed on its line, and the line is the model's current

@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, takenThickness);
         QFETCH(QString, takenWidth);
         QFETCH(QString, note);
-        QSettings().remove(QStringLiteral("TraceDesignWindow"));
+        QSettings().remove(QStringLiteral("design"));
         FindControl<QLineEdit>(*window_, "Text1")->setText(thickness);
         FindControl<QLineEdit>(*window_, "Text2")->setText(width);
         ClickOption(FindControl<QRadioButton>(*window_, "Option1"));

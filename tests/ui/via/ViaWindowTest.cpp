@@ -458,8 +458,8 @@ private slots:
         // which would block here before the test's presenter is set.
         // Each reads, but 1e300 A over barrels plated 1e-300 mm thick needs more vias than
         // any number holds.
-        QSettings().setValue(QStringLiteral("via/1"), QStringLiteral("1e-300mm"));
-        QSettings().setValue(QStringLiteral("via/5"), QStringLiteral("1e300"));
+        QSettings().setValue(QStringLiteral("via/plating"), QStringLiteral("1e-300mm"));
+        QSettings().setValue(QStringLiteral("via/current"), QStringLiteral("1e300"));
         open();
         QCOMPARE(control("孔铜厚度")->text(), QStringLiteral("25um"));
         QCOMPARE(control("电流")->text(), QStringLiteral("1"));
