@@ -1,12 +1,16 @@
-// Cost of one press of the compute button in the model alone, and of reading one number.
+// Cost of one press of the compute button in the model alone, of reading one number, and of
+// computing a long current path.
 
 #include "CalcState.h"
 #include "Choices.h"
 #include "ComputeCurrent.h"
+#include "CurrentPath.h"
 #include "NumberText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +43,44 @@ void BM_ParseNumber(benchmark::State& bench, std::string_view text) {
 }
 BENCHMARK_CAPTURE(BM_ParseNumber, ascii, std::string_view("1.44"));
 BENCHMARK_CAPTURE(BM_ParseNumber, full_width, std::string_view("１．４４"));
+
+// 500 elements, traces on alternating layers between groups of vias, read from their texts
+// and computed with the totals, as a path table recomputes after an edit.
+PathTexts LongPath() {
+    PathTexts path{
+        .current = "5", .ambient = "25", .rise = "10", .dropLimit = "50mV", .elements = {}};
+    for (std::size_t i = 0; i < 500; ++i) {
+        PathElementTexts element;
+        if (i % 2 == 0) {
+            element.layer = i % 4 == 0 ? Layer::Outer : Layer::Inner;
+            element.width = "100";
+            element.thickness = "1oz";
+            element.length = "50mm";
+        } else {
+            element.kind = PathElementKind::Via;
+            element.hole = "0.3mm";
+            element.plating = "25um";
+            element.boardThickness = "1.6mm";
+            element.count = "4";
+        }
+        path.elements.push_back(element);
+    }
+    return path;
+}
+
+void BM_ComputePath(benchmark::State& bench) {
+    const PathTexts path = LongPath();
+    if (!std::holds_alternative<PathResult>(ComputePath(path))) {
+        bench.SkipWithError("the long path no longer computes");
+        return;
+    }
+    for (auto _ : bench) {
+        auto outcome = ComputePath(path);
+        benchmark::DoNotOptimize(outcome);
+    }
+    bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(path.elements.size()));
+}
+BENCHMARK(BM_ComputePath)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tracecurrent

@@ -29,6 +29,15 @@ constexpr std::array kDurationSpellings = {
     Spelling{"μs", 1e6},  Spelling{"微秒", 1e6},  Spelling{"s", 1},    Spelling{"秒", 1},
 };
 
+// Volts and millivolts; the reader's own unit is the volt, though a number alone is in mV.
+constexpr std::array kVoltageSpellings = {
+    Spelling{"mv", 1000}, Spelling{"毫伏", 1000}, Spelling{"v", 1},
+    Spelling{"伏特", 1},  Spelling{"伏", 1},
+};
+
+// A count takes no unit at all.
+constexpr std::array<Spelling, 0> kNoSpellings = {};
+
 // W/(m·K) as datasheets and input methods write it: with or without the parentheses, the
 // metre and the kelvin joined by nothing, a blank, a dot of any of the kinds typed for the
 // middle dot, an asterisk or a hyphen ("W/m-K"); or as "W/m/K".
@@ -96,9 +105,18 @@ bool IsCommaInNumber(std::string_view rest) {
     return rest.size() > 1 && rest.front() == ',' && rest[1] >= '0' && rest[1] <= '9';
 }
 
-// A number, then optionally one of `spellings`, in a folded text without blanks around it;
-// the failures are those of the size reader.
-Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, Kelvin kelvin) {
+// How a field's text is read: the units it takes, whether a temperature in kelvin is among
+// them, and how many of a number written alone make one of the quantity's own unit.
+struct Units {
+    std::span<const Spelling> spellings;
+    Kelvin kelvin = Kelvin::Taken;
+    double perNumberAlone = 1;
+};
+
+// A number, then optionally one of the units, in a folded text without blanks around it; the
+// failures are those of the size reader.
+Reading ReadFolded(std::string_view whole, const Units& units) {
+    const std::span<const Spelling> spellings = units.spellings;
     const std::size_t numberLength = DecimalLength(whole);
     if (numberLength == 0) {
         const auto unit = MatchUnit(whole, spellings);
@@ -107,7 +125,7 @@ Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, 
                                 : ConversionProblem::NotANumber,
                       whole};
     }
-    double perUnit = 1;
+    double perUnit = units.perNumberAlone;
     bool refusedKelvin = false;
     const std::string_view rest = TrimBlanks(whole.substr(numberLength));
     if (!rest.empty()) {
@@ -128,7 +146,7 @@ Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, 
             return Unread{another ? ConversionProblem::TwoUnits : ConversionProblem::UnknownUnit,
                           another ? extra : rest};
         }
-        refusedKelvin = unit->spelling->kelvin && kelvin == Kelvin::Refused;
+        refusedKelvin = unit->spelling->kelvin && units.kelvin == Kelvin::Refused;
         perUnit = unit->spelling->perUnit;
     }
     // A number out of range is told first: it is wrong whatever the unit.
@@ -142,10 +160,9 @@ Reading ReadFolded(std::string_view whole, std::span<const Spelling> spellings, 
     return *value / perUnit;
 }
 
-QuantityOutcome ReadQuantity(std::string_view text, std::span<const Spelling> spellings,
-                             Kelvin kelvin = Kelvin::Taken) {
+QuantityOutcome ReadQuantity(std::string_view text, const Units& units) {
     const std::string folded = FoldFullWidth(text);
-    const Reading reading = ReadFolded(TrimBlanks(folded), spellings, kelvin);
+    const Reading reading = ReadFolded(TrimBlanks(folded), units);
     if (const auto* value = std::get_if<double>(&reading)) {
         return *value;
     }
@@ -156,23 +173,32 @@ QuantityOutcome ReadQuantity(std::string_view text, std::span<const Spelling> sp
 } // namespace
 
 QuantityOutcome ReadCurrent(std::string_view text) {
-    return ReadQuantity(text, kCurrentSpellings);
+    return ReadQuantity(text, {kCurrentSpellings});
 }
 
 QuantityOutcome ReadRise(std::string_view text) {
-    return ReadQuantity(text, kTemperatureSpellings, Kelvin::Taken);
+    return ReadQuantity(text, {kTemperatureSpellings, Kelvin::Taken});
 }
 
 QuantityOutcome ReadAmbient(std::string_view text) {
-    return ReadQuantity(text, kTemperatureSpellings, Kelvin::Refused);
+    return ReadQuantity(text, {kTemperatureSpellings, Kelvin::Refused});
 }
 
 QuantityOutcome ReadDuration(std::string_view text) {
-    return ReadQuantity(text, kDurationSpellings);
+    return ReadQuantity(text, {kDurationSpellings});
 }
 
 QuantityOutcome ReadConductivity(std::string_view text) {
-    return ReadQuantity(text, kConductivitySpellings);
+    return ReadQuantity(text, {kConductivitySpellings});
+}
+
+QuantityOutcome ReadVoltage(std::string_view text) {
+    // A drop limit is small: a number alone is in millivolts.
+    return ReadQuantity(text, {.spellings = kVoltageSpellings, .perNumberAlone = 1000});
+}
+
+QuantityOutcome ReadCount(std::string_view text) {
+    return ReadQuantity(text, {kNoSpellings});
 }
 
 } // namespace tracecurrent

@@ -33,4 +33,12 @@ QuantityOutcome ReadDuration(std::string_view text);
 // the unit count only where a blank stands between the metre and the kelvin.
 QuantityOutcome ReadConductivity(std::string_view text);
 
+// Reads a voltage in volts: "50mV", "50 mV", "0.05V", "50毫伏", "0.05伏", as ReadCurrent reads
+// a current, except that a number alone is in millivolts, the unit drops are limited in.
+QuantityOutcome ReadVoltage(std::string_view text);
+
+// Reads a count: a number alone, as ParseNumber reads it, with no unit. Whether it is whole is
+// for the caller to check.
+QuantityOutcome ReadCount(std::string_view text);
+
 } // namespace tracecurrent

@@ -19,25 +19,38 @@ DesignFailure Unreadable(DesignField field, const ConversionError& error) {
 
 // A value that reads as zero or less is not positive, unless it was written as a positive
 // number and only rounded to zero.
-Reading Positive(DesignField field, std::string_view text, const Quantity& read) {
-    if (const auto* error = std::get_if<ConversionError>(&read)) {
-        return Unreadable(field, *error);
-    }
-    const double value = std::get<double>(read);
+Reading Positive(DesignField field, std::string_view text, double value) {
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return DesignFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive,
-                             field};
+        return DesignFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
     }
     return value;
 }
 
-Quantity SizeInMils(const std::string& text, Dimension dimension) {
+Quantity SizeInMils(std::string_view text, Dimension dimension) {
     const SizeOutcome size = ReadSize(text, dimension);
     if (const auto* error = std::get_if<ConversionError>(&size)) {
         return *error;
     }
     return std::get<Size>(size).mils;
+}
+
+Quantity ReadAs(DesignField field, std::string_view text) {
+    switch (field) {
+    case DesignField::Current:
+        return ReadCurrent(text);
+    case DesignField::Thickness:
+        return SizeInMils(text, Dimension::Thickness);
+    case DesignField::Width:
+        return SizeInMils(text, Dimension::TraceWidth);
+    case DesignField::Rise:
+        return ReadRise(text);
+    case DesignField::Length:
+        return SizeInMils(text, Dimension::Length);
+    case DesignField::Ambient:
+        break;
+    }
+    return ReadAmbient(text);
 }
 
 std::size_t IndexOf(TraceModel model) {
@@ -95,6 +108,24 @@ std::optional<DesignCell> CorrectedCell(const DesignInputs& inputs, Layer layer,
 
 } // namespace
 
+std::variant<double, DesignFailure> ReadDesignField(DesignField field, std::string_view text) {
+    const Quantity read = ReadAs(field, text);
+    if (const auto* error = std::get_if<ConversionError>(&read)) {
+        return Unreadable(field, *error);
+    }
+    const double value = std::get<double>(read);
+    if (field != DesignField::Ambient) {
+        return Positive(field, text, value);
+    }
+    if (!(value > ResistanceVanishesAt())) {
+        return DesignFailure{InputProblem::TooCold, field};
+    }
+    if (!(value < kCopperMeltingPoint)) {
+        return DesignFailure{InputProblem::TooHot, field};
+    }
+    return value;
+}
+
 std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown unknown,
                                                                          const DesignTexts& texts) {
     DesignInputs inputs;
@@ -102,12 +133,11 @@ std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown
     // The fields are read in order and the first failure is the one told; the field being
     // solved for is not read at all.
     std::optional<DesignFailure> failure;
-    const auto take = [&failure](DesignField field, const std::string& text, const Quantity& read,
-                                 double& target) {
+    const auto take = [&failure](DesignField field, const std::string& text, double& target) {
         if (failure) {
             return;
         }
-        const Reading value = Positive(field, text, read);
+        const Reading value = ReadDesignField(field, text);
         if (const auto* problem = std::get_if<DesignFailure>(&value)) {
             failure = *problem;
         } else {
@@ -115,38 +145,24 @@ std::variant<DesignInputs, DesignFailure, BoardFailure> ReadDesignInputs(Unknown
         }
     };
     if (unknown != Unknown::Current) {
-        take(DesignField::Current, texts.current, ReadCurrent(texts.current), inputs.given.current);
+        take(DesignField::Current, texts.current, inputs.given.current);
     }
-    take(DesignField::Thickness, texts.thickness, SizeInMils(texts.thickness, Dimension::Thickness),
-         inputs.given.thicknessMils);
+    take(DesignField::Thickness, texts.thickness, inputs.given.thicknessMils);
     if (unknown != Unknown::Width) {
-        take(DesignField::Width, texts.width, SizeInMils(texts.width, Dimension::TraceWidth),
-             inputs.given.widthMils);
+        take(DesignField::Width, texts.width, inputs.given.widthMils);
     }
     if (unknown != Unknown::Rise) {
-        take(DesignField::Rise, texts.rise, ReadRise(texts.rise), inputs.given.rise);
+        take(DesignField::Rise, texts.rise, inputs.given.rise);
     }
     // Blanks alone, an ideographic space among them, are no length.
     if (!TrimBlanks(FoldFullWidth(texts.length)).empty()) {
         double length = 0;
-        take(DesignField::Length, texts.length, SizeInMils(texts.length, Dimension::Length),
-             length);
+        take(DesignField::Length, texts.length, length);
         inputs.lengthMils = length;
     }
+    take(DesignField::Ambient, texts.ambient, inputs.ambient);
     if (failure) {
         return *failure;
-    }
-
-    const auto ambient = ReadAmbient(texts.ambient);
-    if (const auto* error = std::get_if<ConversionError>(&ambient)) {
-        return Unreadable(DesignField::Ambient, *error);
-    }
-    inputs.ambient = std::get<double>(ambient);
-    if (!(inputs.ambient > ResistanceVanishesAt())) {
-        return DesignFailure{InputProblem::TooCold, DesignField::Ambient};
-    }
-    if (!(inputs.ambient < kCopperMeltingPoint)) {
-        return DesignFailure{InputProblem::TooHot, DesignField::Ambient};
     }
 
     const auto board = ReadBoardConditions(texts.board);

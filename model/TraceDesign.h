@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,12 @@ struct DesignFailure {
 
     friend bool operator==(const DesignFailure&, const DesignFailure&) = default;
 };
+
+// One field's text, read and checked as ReadDesignInputs checks it: a size in mil (a bare
+// number in mil, the thickness also as a copper weight, the length also in cm and m), a
+// positive current in A or rise in ℃, or an ambient in ℃ between where copper's resistance
+// would vanish and its melting point.
+std::variant<double, DesignFailure> ReadDesignField(DesignField field, std::string_view text);
 
 // Reads the fields, then the board conditions, telling the first failure: a board
 // condition's as a BoardFailure.

@@ -50,54 +50,52 @@ Quantity ReadAs(ViaField field, std::string_view text) {
     return ReadCurrent(text);
 }
 
-std::vector<ViaLimit> LimitsOf(const ViaInputs& inputs) {
-    std::vector<ViaLimit> exceeded;
-    if (inputs.platingMils < kViaMinPlatingMils) {
-        exceeded.push_back(ViaLimit::PlatingBelow);
-    }
-    if (inputs.platingMils > kViaMaxPlatingMils) {
-        exceeded.push_back(ViaLimit::PlatingAbove);
-    }
-    if (inputs.holeMils < inputs.platingMils) {
-        exceeded.push_back(ViaLimit::HoleBelowPlating);
-    }
-    if (inputs.rise < kViaMinRise) {
-        exceeded.push_back(ViaLimit::RiseBelow);
-    }
-    if (inputs.rise > kViaMaxRise) {
-        exceeded.push_back(ViaLimit::RiseAbove);
-    }
-    return exceeded;
-}
-
 // ρ20·(1 + α·(T − 20))·L/A, the resistance of one barrel at `temperature`.
 double ResistanceAt(double temperature, double lengthMetres, double areaSquareMetres) {
     const double warming = 1 + kCopperTemperatureCoefficient * (temperature - 20);
     return kCopperResistivityAt20 * warming * lengthMetres / areaSquareMetres;
 }
 
-std::optional<ViaRow> RowOf(Layer rating, const ViaResult& result, double lengthMetres,
-                            double areaSquareMetres) {
-    const ViaInputs& inputs = result.inputs;
+// The barrel of the inputs, in the units its formulas take.
+struct Barrel {
+    double areaSquareMils = 0;
+    double areaSquareMetres = 0;
+    double lengthMetres = 0;
+};
+
+Barrel BarrelOf(const ViaInputs& inputs) {
+    const double areaSquareMils = BarrelAreaSquareMils(inputs.holeMils, inputs.platingMils);
+    return {areaSquareMils, areaSquareMils * kMetresPerMil * kMetresPerMil,
+            inputs.lengthMils * kMetresPerMil};
+}
+
+// IPC-2221's conductor chart fit, I = k·ΔT^0.44·A^0.725 with A in mil², at a rise of 1 ℃,
+// with the coefficient k of the layer choice.
+double PerDegree(Layer rating, const Barrel& barrel) {
+    return CoefficientOf(rating) * std::pow(barrel.areaSquareMils, 0.725);
+}
+
+// A row with only its rating: the most one via carries at the inputs' rise.
+std::optional<ViaRow> RatedRow(Layer rating, const ViaInputs& inputs, const Barrel& barrel) {
     ViaRow row;
     row.rating = rating;
-    // IPC-2221's conductor chart fit, I = k·ΔT^0.44·A^0.725 with A in mil², with the
-    // coefficient k of the layer choice.
-    const double perDegree = CoefficientOf(rating) * std::pow(result.areaSquareMils, 0.725);
-    row.currentPerVia = perDegree * std::pow(inputs.rise, 0.44);
+    row.currentPerVia = PerDegree(rating, barrel) * std::pow(inputs.rise, 0.44);
     if (!std::isfinite(row.currentPerVia) || !(row.currentPerVia > 0)) {
         return std::nullopt;
     }
-    row.vias = ViasNeeded(inputs.current, row.currentPerVia);
-    if (!(row.vias <= kLargestCount)) {
-        return std::nullopt;
-    }
+    return row;
+}
+
+// What each of the row's vias does carrying its share of the inputs' current. False when a
+// figure lies beyond the doubles, or the resistance rounds to zero.
+bool ShareCurrent(ViaRow& row, const ViaInputs& inputs, const Barrel& barrel) {
     row.sharedCurrent = inputs.current / row.vias;
     // The same fit solved for the rise of the share: ΔT = (I / (k·A^0.725))^(1/0.44).
-    row.sharedRise = std::pow(row.sharedCurrent / perDegree, 1 / 0.44);
+    row.sharedRise = std::pow(row.sharedCurrent / PerDegree(row.rating, barrel), 1 / 0.44);
     row.sharedTemperature = inputs.ambient + row.sharedRise;
     row.sharedHeat = HeatAt(row.sharedTemperature);
-    row.sharedResistance = ResistanceAt(row.sharedTemperature, lengthMetres, areaSquareMetres);
+    row.sharedResistance =
+        ResistanceAt(row.sharedTemperature, barrel.lengthMetres, barrel.areaSquareMetres);
     row.dropPerVia = row.sharedCurrent * row.sharedResistance;
     row.lossPerVia = row.sharedCurrent * row.dropPerVia;
     row.totalLoss = row.lossPerVia * row.vias;
@@ -105,12 +103,25 @@ std::optional<ViaRow> RowOf(Layer rating, const ViaResult& result, double length
          {row.sharedCurrent, row.sharedRise, row.sharedTemperature, row.sharedResistance,
           row.dropPerVia, row.lossPerVia, row.totalLoss}) {
         if (!std::isfinite(figure)) {
-            return std::nullopt;
+            return false;
         }
     }
-    row.exceeded = result.exceeded;
-    if (row.currentPerVia > ViaChartMaxCurrent(rating)) {
-        row.exceeded.push_back(ViaLimit::CurrentAbove);
+    return row.sharedResistance > 0;
+}
+
+std::optional<ViaRow> RowOf(Layer rating, const ViaResult& result, const Barrel& barrel) {
+    const ViaInputs& inputs = result.inputs;
+    auto row = RatedRow(rating, inputs, barrel);
+    if (!row) {
+        return std::nullopt;
+    }
+    row->vias = ViasNeeded(inputs.current, row->currentPerVia);
+    if (!(row->vias <= kLargestCount) || !ShareCurrent(*row, inputs, barrel)) {
+        return std::nullopt;
+    }
+    row->exceeded = result.exceeded;
+    if (row->currentPerVia > ViaChartMaxCurrent(rating)) {
+        row->exceeded.push_back(ViaLimit::CurrentAbove);
     }
     return row;
 }
@@ -155,6 +166,26 @@ std::variant<ViaInputs, ViaFailure> ReadViaInputs(const ViaTexts& texts) {
     return inputs;
 }
 
+std::vector<ViaLimit> ViaLimitsOf(const ViaInputs& inputs) {
+    std::vector<ViaLimit> exceeded;
+    if (inputs.platingMils < kViaMinPlatingMils) {
+        exceeded.push_back(ViaLimit::PlatingBelow);
+    }
+    if (inputs.platingMils > kViaMaxPlatingMils) {
+        exceeded.push_back(ViaLimit::PlatingAbove);
+    }
+    if (inputs.holeMils < inputs.platingMils) {
+        exceeded.push_back(ViaLimit::HoleBelowPlating);
+    }
+    if (inputs.rise < kViaMinRise) {
+        exceeded.push_back(ViaLimit::RiseBelow);
+    }
+    if (inputs.rise > kViaMaxRise) {
+        exceeded.push_back(ViaLimit::RiseAbove);
+    }
+    return exceeded;
+}
+
 double BarrelAreaSquareMils(double holeMils, double platingMils) {
     return std::numbers::pi * (holeMils + platingMils) * platingMils;
 }
@@ -188,18 +219,32 @@ double ViasNeeded(double current, double perVia) {
     return whole >= 1 && ratio <= roundedAbove ? whole : whole + 1;
 }
 
+std::optional<ViaRow> ShareAmongVias(Layer rating, const ViaInputs& inputs, double vias) {
+    const Barrel barrel = BarrelOf(inputs);
+    auto row = RatedRow(rating, inputs, barrel);
+    if (!row) {
+        return std::nullopt;
+    }
+    row->vias = vias;
+    if (!ShareCurrent(*row, inputs, barrel)) {
+        return std::nullopt;
+    }
+    return row;
+}
+
 std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
     const ViaFailure outOfReach{InputProblem::OutOfReach};
     ViaResult result;
     result.inputs = inputs;
-    result.areaSquareMils = BarrelAreaSquareMils(inputs.holeMils, inputs.platingMils);
-    const double areaSquareMetres = result.areaSquareMils * kMetresPerMil * kMetresPerMil;
-    result.areaSquareMillimetres = areaSquareMetres * 1e6;
+    const Barrel barrel = BarrelOf(inputs);
+    result.areaSquareMils = barrel.areaSquareMils;
+    result.areaSquareMillimetres = barrel.areaSquareMetres * 1e6;
     result.temperature = inputs.ambient + inputs.rise;
     result.heat = HeatAt(result.temperature);
-    const double lengthMetres = inputs.lengthMils * kMetresPerMil;
-    result.resistance = ResistanceAt(result.temperature, lengthMetres, areaSquareMetres);
-    result.thermalResistance = lengthMetres / (kCopperThermalConductivity * areaSquareMetres);
+    result.resistance =
+        ResistanceAt(result.temperature, barrel.lengthMetres, barrel.areaSquareMetres);
+    result.thermalResistance =
+        barrel.lengthMetres / (kCopperThermalConductivity * barrel.areaSquareMetres);
     if (!std::isfinite(result.temperature)) {
         return outOfReach;
     }
@@ -211,9 +256,9 @@ std::variant<ViaResult, ViaFailure> ComputeVias(const ViaInputs& inputs) {
             return outOfReach;
         }
     }
-    result.exceeded = LimitsOf(inputs);
+    result.exceeded = ViaLimitsOf(inputs);
     for (std::size_t i = 0; i < kViaRatings.size(); ++i) {
-        const auto row = RowOf(kViaRatings.at(i), result, lengthMetres, areaSquareMetres);
+        const auto row = RowOf(kViaRatings.at(i), result, barrel);
         if (!row) {
             return outOfReach;
         }

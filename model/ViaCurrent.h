@@ -1,11 +1,12 @@
 #pragma once
 
 #include "CalcFailure.h"
-#include "InputProblem.h"
 #include "Choices.h"
+#include "InputProblem.h"
 #include "TraceModels.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -128,6 +129,18 @@ double BarrelAreaSquareMils(double holeMils, double platingMils);
 // number as that number, the rounding of the division and of its operands: 5 A over 2.5 A
 // per via is 2 vias, never 3. A whole-number ratio is its own count however large.
 double ViasNeeded(double current, double perVia);
+
+// The limits of IPC-2221's chart the inputs lie beyond: the plating's, the hole's against the
+// plating, and the rise's, in the order of ViaLimit. CurrentAbove is a rating's, not the
+// inputs'.
+std::vector<ViaLimit> ViaLimitsOf(const ViaInputs& inputs);
+
+// A row for `vias` vias in parallel, however many they are: the most one via of the inputs
+// carries by `rating` at the inputs' rise, and what each does carrying its share of the
+// inputs' current. Its `exceeded` is left empty, the limits that matter being the caller's to
+// choose. Nothing when a figure lies beyond the doubles or the resistance rounds to zero; `vias`
+// must be positive.
+std::optional<ViaRow> ShareAmongVias(Layer rating, const ViaInputs& inputs, double vias);
 
 // What a via of the inputs carries by each coefficient, and the vias the current needs. Fails
 // as a whole when a figure lies beyond the doubles or the count beyond whole numbers held.

@@ -95,6 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConductivityReadsAs,
                                          ReadCase{"0.2 W/(m⋅K)", 0.2}, ReadCase{"0.2 W/(m K)", 0.2},
                                          ReadCase{"0.2W/m/K", 0.2}, ReadCase{"1e-1 W/(mK)", 0.1}));
 
+// A number alone is in millivolts, the unit a drop is limited in; each spelling of 50 mV reads
+// as the same double as 0.05.
+class VoltageReadsAs : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(VoltageReadsAs, Volts) {
+    const auto outcome = ReadVoltage(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<double>(outcome))
+        << static_cast<int>(std::get<ConversionError>(outcome).problem);
+    EXPECT_EQ(std::get<double>(outcome), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoltageReadsAs,
+                         testing::Values(ReadCase{"50mV", 0.05}, ReadCase{"50 mV", 0.05},
+                                         ReadCase{"0.05V", 0.05}, ReadCase{"50", 0.05},
+                                         ReadCase{"50MV", 0.05}, ReadCase{"0.05 v", 0.05},
+                                         ReadCase{"５０ｍＶ", 0.05}, ReadCase{"　５０　", 0.05},
+                                         ReadCase{"50毫伏", 0.05}, ReadCase{"0.05伏", 0.05},
+                                         ReadCase{"0.05伏特", 0.05}, ReadCase{"1e-3V", 0.001},
+                                         ReadCase{"1.5V", 1.5}, ReadCase{"-20mV", -0.02}));
+
 // A rise may be in kelvin, a difference of 1 K being one of 1 ℃; an ambient in kelvin is
 // refused by name, quoting the unit as typed.
 TEST(QuantityText, KelvinForARiseOnly) {
@@ -198,6 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"２，５", CommaInNumber, "２，５"},
                     FailureCase{"１０ｄｅｇ", UnknownUnit, "ｄｅｇ"}));
 
+class VoltageFails : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(VoltageFails, SayingWhy) {
+    const FailureCase& c = GetParam();
+    const auto outcome = ReadVoltage(c.text);
+    ASSERT_TRUE(std::holds_alternative<ConversionError>(outcome));
+    EXPECT_EQ(std::get<ConversionError>(outcome), (ConversionError{c.problem, c.unread}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoltageFails,
+                         testing::Values(FailureCase{"", NotANumber, ""},
+                                         FailureCase{"mV", UnitWithoutNumber, "mV"},
+                                         FailureCase{"50mA", UnknownUnit, "mA"},
+                                         FailureCase{"5kV", UnknownUnit, "kV"},
+                                         FailureCase{"50mV V", TwoUnits, "V"},
+                                         FailureCase{"0,05V", CommaInNumber, "0,05V"},
+                                         FailureCase{"５０ｍｖ　ｍｖ", TwoUnits, "ｍｖ"},
+                                         FailureCase{"1e999", OutOfRange, "1e999"}));
+
 class ConductivityFails : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ConductivityFails, SayingWhy) {
@@ -222,7 +261,7 @@ TEST(QuantityText, NumberAloneReadsAsParseNumber) {
         const auto expected = ParseNumber(text);
         ASSERT_TRUE(expected);
         for (const auto& outcome : {ReadCurrent(text), ReadRise(text), ReadAmbient(text),
-                                    ReadDuration(text), ReadConductivity(text)}) {
+                                    ReadDuration(text), ReadConductivity(text), ReadCount(text)}) {
             ASSERT_TRUE(std::holds_alternative<double>(outcome)) << text;
             EXPECT_EQ(std::get<double>(outcome), *expected) << text;
         }

@@ -1,0 +1,317 @@
+#include "CurrentPath.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tracecurrent {
+namespace {
+
+PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
+    PathElementTexts trace;
+    trace.layer = layer;
+    trace.width = width;
+    trace.thickness = thickness;
+    trace.length = length;
+    return trace;
+}
+
+PathElementTexts Vias(const char* hole, const char* plating, const char* board, const char* count) {
+    PathElementTexts vias;
+    vias.kind = PathElementKind::Via;
+    vias.hole = hole;
+    vias.plating = plating;
+    vias.boardThickness = board;
+    vias.count = count;
+    return vias;
+}
+
+// 5 A from a 25 ℃ ambient, 10 ℃ allowed: an outer trace, a group of four vias, an inner trace
+// and a narrow outer neck.
+PathTexts ReferencePath() {
+    return {.current = "5",
+            .ambient = "25",
+            .rise = "10",
+            .dropLimit = "50mV",
+            .elements = {Trace(Layer::Outer, "100", "1oz", "50mm"),
+                         Vias("0.3mm", "25um", "1.6mm", "4"),
+                         Trace(Layer::Inner, "150", "1oz", "30mm"),
+                         Trace(Layer::Outer, "20", "1oz", "2mm")}};
+}
+
+PathResult Computed(const PathTexts& texts) {
+    const auto outcome = ComputePath(texts);
+    if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
+        ADD_FAILURE() << "failed: problem " << static_cast<int>(failure->problem);
+        return {};
+    }
+    return std::get<PathResult>(outcome);
+}
+
+// The reference figures are given to four significant figures.
+void ExpectFourFigures(double actual, double reference) {
+    const double lastPlace = std::pow(10.0, std::floor(std::log10(std::abs(reference))) - 3);
+    EXPECT_NEAR(actual, reference, lastPlace / 2);
+}
+
+// Worked apart from the program: IPC-2152 by Brooks & Adam for the traces (1 oz = 35 µm),
+// IPC-2221 with k = 0.024 on the barrel π·(d + t)·t for one via carrying 5 A / 4, and
+// ρ = 1.7241e-8 Ω·m·(1 + 0.00393·(T − 20)) at each element's own temperature.
+struct ReferenceRow {
+    std::size_t index;
+    PathElementKind kind;
+    double rise;           // ℃
+    double milliohms;      // of the element
+    double millivolts;     // across it
+    double milliwatts;     // in it
+    double density;        // A/mm², in one barrel for the vias
+    double allowedCurrent; // A at a 10 ℃ rise
+    bool aboveBoardLimit;  // hotter than 130 ℃
+    std::vector<RangeLimit> traceLimits = {};
+};
+
+void PrintTo(const ReferenceRow& row, std::ostream* os) {
+    *os << "row " << row.index + 1;
+}
+
+class ReferencePathRows : public testing::TestWithParam<ReferenceRow> {};
+
+TEST_P(ReferencePathRows, MatchTheWorkedFigures) {
+    const ReferenceRow& row = GetParam();
+    const PathResult result = Computed(ReferencePath());
+    ASSERT_EQ(result.elements.size(), 4U);
+    const PathElementFigures& figures = result.elements.at(row.index);
+    EXPECT_EQ(figures.kind, row.kind);
+    ExpectFourFigures(figures.rise, row.rise);
+    ASSERT_TRUE(figures.temperature);
+    ExpectFourFigures(*figures.temperature, 25 + row.rise);
+    EXPECT_FALSE(figures.melted);
+    EXPECT_EQ(figures.aboveBoardLimit, row.aboveBoardLimit);
+    ExpectFourFigures(figures.resistance * 1e3, row.milliohms);
+    ExpectFourFigures(figures.drop * 1e3, row.millivolts);
+    ExpectFourFigures(figures.loss * 1e3, row.milliwatts);
+    ExpectFourFigures(figures.density, row.density);
+    ExpectFourFigures(figures.allowedCurrent, row.allowedCurrent);
+    // Each of them carries less than 5 A within 10 ℃.
+    EXPECT_TRUE(figures.beyondAllowedRise);
+    EXPECT_EQ(figures.traceLimits, row.traceLimits);
+    EXPECT_TRUE(figures.viaLimits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferencePathRows,
+                         testing::Values(ReferenceRow{0, PathElementKind::Trace, 19.58, 10.63,
+                                                      53.17, 265.8, 56.24, 3.574, false},
+                                         ReferenceRow{1, PathElementKind::Via, 18.61, 0.2952, 1.476,
+                                                      7.381, 48.97, 3.805, false},
+                                         ReferenceRow{2, PathElementKind::Trace, 10.56, 4.116,
+                                                      20.58, 102.9, 37.50, 4.858, false},
+                                         // Past IPC-2152's 100 ℃, and past what the board takes.
+                                         ReferenceRow{3,
+                                                      PathElementKind::Trace,
+                                                      124.6,
+                                                      2.927,
+                                                      14.64,
+                                                      73.18,
+                                                      281.2,
+                                                      1.416,
+                                                      true,
+                                                      {RangeLimit::RiseAbove}}));
+
+TEST(ComputePath, ReferencePathTotals) {
+    const PathResult result = Computed(ReferencePath());
+    ExpectFourFigures(result.resistance * 1e3, 17.97);
+    ExpectFourFigures(result.drop * 1e3, 89.86);
+    ExpectFourFigures(result.loss * 1e3, 449.3);
+    ExpectFourFigures(result.allowedCurrent, 1.416);
+    EXPECT_EQ(result.hottest, 3U);
+    EXPECT_FALSE(result.withinRise);
+    ASSERT_TRUE(result.dropLimit);
+    EXPECT_DOUBLE_EQ(*result.dropLimit, 0.05);
+    EXPECT_EQ(result.withinDrop, false);
+
+    PathTexts noLimit = ReferencePath();
+    noLimit.dropLimit = " ";
+    EXPECT_FALSE(Computed(noLimit).withinDrop.has_value());
+    PathTexts looseLimit = ReferencePath();
+    looseLimit.dropLimit = "0.1V";
+    EXPECT_EQ(Computed(looseLimit).withinDrop, true);
+}
+
+// The path carries what its weakest element carries: at that current the weakest element
+// rises by exactly the allowed rise, and every other one by less.
+struct WeakestCase {
+    const char* name;
+    std::vector<PathElementTexts> elements;
+    std::size_t weakest;
+};
+
+void PrintTo(const WeakestCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PathAllowedCurrent : public testing::TestWithParam<WeakestCase> {};
+
+TEST_P(PathAllowedCurrent, IsTheWeakestElements) {
+    PathTexts texts = ReferencePath();
+    texts.elements = GetParam().elements;
+    const PathResult result = Computed(texts);
+    ASSERT_EQ(result.elements.size(), texts.elements.size());
+    EXPECT_EQ(result.allowedCurrent, result.elements.at(GetParam().weakest).allowedCurrent);
+
+    texts.current = FormatNumber(result.allowedCurrent);
+    const PathResult atAllowed = Computed(texts);
+    ASSERT_EQ(atAllowed.elements.size(), texts.elements.size());
+    for (std::size_t i = 0; i < atAllowed.elements.size(); ++i) {
+        const double rise = atAllowed.elements[i].rise;
+        if (i == GetParam().weakest) {
+            EXPECT_NEAR(rise, 10, 1e-9) << "element " << i;
+        } else {
+            EXPECT_LT(rise, 10) << "element " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathAllowedCurrent,
+                         testing::Values(WeakestCase{"NarrowNeckLast", ReferencePath().elements, 3},
+                                         WeakestCase{"OuterTraceFirst",
+                                                     {Trace(Layer::Outer, "100", "1oz", "50mm"),
+                                                      Vias("0.3mm", "25um", "1.6mm", "4"),
+                                                      Trace(Layer::Inner, "150", "1oz", "30mm")},
+                                                     0},
+                                         WeakestCase{"LoneVia",
+                                                     {Trace(Layer::Inner, "150", "1oz", "30mm"),
+                                                      Vias("0.3mm", "25um", "1.6mm", "1")},
+                                                     1}),
+                         [](const testing::TestParamInfo<WeakestCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct FailureCase {
+    const char* name;
+    PathTexts texts;
+    PathFailure failure;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+PathTexts WithInputs(const char* current, const char* ambient, const char* rise,
+                     const char* dropLimit) {
+    PathTexts texts = ReferencePath();
+    texts.current = current;
+    texts.ambient = ambient;
+    texts.rise = rise;
+    texts.dropLimit = dropLimit;
+    return texts;
+}
+
+PathTexts WithElement(std::size_t index, const PathElementTexts& element) {
+    PathTexts texts = ReferencePath();
+    texts.elements.at(index) = element;
+    return texts;
+}
+
+PathTexts WithoutElements() {
+    PathTexts texts = ReferencePath();
+    texts.elements.clear();
+    return texts;
+}
+
+// A thickness that cannot be read in row 3, and a width in row 4.
+PathTexts TwoBadRows() {
+    PathTexts texts = WithElement(2, Trace(Layer::Inner, "150", "1oz 35um", "30mm"));
+    texts.elements.at(3).width = "narrow";
+    return texts;
+}
+
+PathFailure InputFailure(InputProblem problem, PathInput input,
+                         const ConversionError& conversion = {}) {
+    return {.problem = problem, .input = input, .conversion = conversion};
+}
+
+PathFailure FieldFailure(InputProblem problem, std::size_t element, PathField field,
+                         const ConversionError& conversion = {}) {
+    return {.problem = problem, .element = element, .field = field, .conversion = conversion};
+}
+
+class PathFailures : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(PathFailures, NameWhereAndWhy) {
+    const auto outcome = ComputePath(GetParam().texts);
+    ASSERT_TRUE(std::holds_alternative<PathFailure>(outcome));
+    EXPECT_EQ(std::get<PathFailure>(outcome), GetParam().failure);
+}
+
+using enum InputProblem;
+using enum ConversionProblem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathFailures,
+    testing::Values(
+        FailureCase{"CurrentUnreadable", WithInputs("5kg", "25", "10", ""),
+                    InputFailure(Unreadable, PathInput::Current, {UnknownUnit, "kg"})},
+        FailureCase{"ZeroCurrent", WithInputs("0A", "25", "10", ""),
+                    InputFailure(NotPositive, PathInput::Current)},
+        FailureCase{"AmbientUnreadable", WithInputs("5", "室温", "10", ""),
+                    InputFailure(Unreadable, PathInput::Ambient, {NotANumber, "室温"})},
+        FailureCase{"AmbientTooCold", WithInputs("5", "-300", "10", ""),
+                    InputFailure(TooCold, PathInput::Ambient)},
+        FailureCase{"RiseEmpty", WithInputs("5", "25", "", ""),
+                    InputFailure(Unreadable, PathInput::Rise, {NotANumber, ""})},
+        FailureCase{"NegativeRise", WithInputs("5", "25", "-10K", ""),
+                    InputFailure(NotPositive, PathInput::Rise)},
+        FailureCase{"DropLimitUnreadable", WithInputs("5", "25", "10", "50mA"),
+                    InputFailure(Unreadable, PathInput::DropLimit, {UnknownUnit, "mA"})},
+        FailureCase{"ZeroDropLimit", WithInputs("5", "25", "10", "0mV"),
+                    InputFailure(NotPositive, PathInput::DropLimit)},
+        // The path's own inputs before any element, the first of them first.
+        FailureCase{"InputsBeforeElements", WithInputs("x", "y", "10", ""),
+                    InputFailure(Unreadable, PathInput::Current, {NotANumber, "x"})},
+        FailureCase{"NoVias", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "0")),
+                    FieldFailure(NotPositive, 1, PathField::Count)},
+        FailureCase{"HalfAVia", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "2.5")),
+                    FieldFailure(NotWhole, 1, PathField::Count)},
+        FailureCase{"CountUnreadable", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "4x")),
+                    FieldFailure(Unreadable, 1, PathField::Count, {UnknownUnit, "x"})},
+        FailureCase{"PlatingNotPositive", WithElement(1, Vias("0.3mm", "-25um", "1.6mm", "4")),
+                    FieldFailure(NotPositive, 1, PathField::Plating)},
+        FailureCase{"FirstBadRowNamed", TwoBadRows(),
+                    FieldFailure(Unreadable, 2, PathField::Thickness, {TwoUnits, "35um"})},
+        FailureCase{"EmptyPath", WithoutElements(), PathFailure{.emptyPath = true}},
+        // A trace a hair wide would rise past any temperature the doubles hold.
+        FailureCase{"RiseBeyondTheDoubles",
+                    WithElement(0, Trace(Layer::Outer, "1e-300", "1oz", "50mm")),
+                    PathFailure{.problem = OutOfReach, .element = 0}}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A 1 mil trace at 20 A melts: it says so, gives no temperature, and every figure stays a
+// number.
+TEST(ComputePath, MeltingElementStaysFinite) {
+    PathTexts texts = ReferencePath();
+    texts.current = "20";
+    texts.elements = {Trace(Layer::Outer, "1", "1oz", "10mm")};
+    const PathResult result = Computed(texts);
+    ASSERT_EQ(result.elements.size(), 1U);
+    const PathElementFigures& melted = result.elements.front();
+    EXPECT_TRUE(melted.melted);
+    EXPECT_FALSE(melted.temperature);
+    EXPECT_TRUE(melted.aboveBoardLimit);
+    EXPECT_TRUE(melted.beyondAllowedRise);
+    for (const double figure : {melted.rise, melted.resistance, melted.drop, melted.loss,
+                                melted.density, melted.allowedCurrent, result.resistance,
+                                result.drop, result.loss, result.allowedCurrent}) {
+        EXPECT_TRUE(std::isfinite(figure));
+        EXPECT_GT(figure, 0);
+    }
+    EXPECT_FALSE(result.withinRise);
+}
+
+} // namespace
+} // namespace tracecurrent
