@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PathElement.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tracecurrent {
+
+// A path's elements as designers keep them in a spreadsheet: one line each, its cells
+// separated by tabs, the kind first.
+//   走线  外层  100mil  1oz   50mm    (layer 外层 or 内层, width, thickness, length)
+//   过孔  0.3mm  25um   1.6mm  4      (hole, plating, board thickness, count)
+
+// Why a line does not read as an element.
+enum class PathLineProblem {
+    UnknownKind,    // the first cell is neither 走线 nor 过孔
+    WrongCellCount, // not the five cells an element has
+    UnknownLayer,   // a trace's layer is neither 外层 nor 内层
+};
+
+struct PathLineError {
+    std::size_t line = 0; // counted from 1, as an editor counts them
+    PathLineProblem problem = PathLineProblem::UnknownKind;
+    std::string cell;          // the kind or layer not understood, as typed
+    std::size_t cellCount = 0; // for WrongCellCount: the cells the line has
+
+    friend bool operator==(const PathLineError&, const PathLineError&) = default;
+};
+
+using PathLinesOutcome = std::variant<std::vector<PathElementTexts>, PathLineError>;
+
+// The elements the lines hold, in order. Blank lines are passed over, and so is a first line
+// that names the columns (its first cell begins with 类型, 元件, 种类 or 类别), as a copied
+// table's head does. A line may end in CR LF; blanks around a cell do not count, nor blank
+// cells after the fifth, which a copy of a wider range brings. The cells are kept as typed:
+// a size that does not read is for whoever reads the element to tell. The first line that
+// does not read fails the whole text, so that nothing is taken from a paste half understood.
+PathLinesOutcome ReadPathLines(std::string_view text);
+
+// The elements in the same form, each line ended by LF, so that reading the lines gives the
+// elements again. Only the fields of an element's kind are written. A text's blanks around
+// it are left out, and a tab, line break or other control character in it becomes a blank,
+// which keep its cells in their places; what a field's text reads as does not change.
+std::string WritePathLines(const std::vector<PathElementTexts>& elements);
+
+// A line naming the columns, ended by LF, that ReadPathLines passes over: to head a copy
+// that is to be read by people as well.
+std::string_view PathLinesHeader();
+
+} // namespace tracecurrent

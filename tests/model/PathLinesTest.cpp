@@ -1,0 +1,181 @@
+#include "PathLines.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tracecurrent {
+namespace {
+
+using Elements = std::vector<PathElementTexts>;
+
+PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
+    PathElementTexts element;
+    element.kind = PathElementKind::Trace;
+    element.layer = layer;
+    element.width = width;
+    element.thickness = thickness;
+    element.length = length;
+    return element;
+}
+
+PathElementTexts Vias(const char* hole, const char* plating, const char* boardThickness,
+                      const char* count) {
+    PathElementTexts element;
+    element.kind = PathElementKind::Via;
+    element.hole = hole;
+    element.plating = plating;
+    element.boardThickness = boardThickness;
+    element.count = count;
+    return element;
+}
+
+const PathElementTexts kOuterTrace = Trace(Layer::Outer, "100mil", "1oz", "50mm");
+const PathElementTexts kVias = Vias("0.3mm", "25um", "1.6mm", "4");
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    Elements elements;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PathLinesReadAs : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(PathLinesReadAs, Elements) {
+    const PathLinesOutcome outcome = ReadPathLines(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<Elements>(outcome))
+        << "line " << std::get<PathLineError>(outcome).line;
+    EXPECT_EQ(std::get<Elements>(outcome), GetParam().elements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheet, PathLinesReadAs,
+    testing::Values(
+        ReadCase{"BothKinds",
+                 "走线\t外层\t100mil\t1oz\t50mm\n过孔\t0.3mm\t25um\t1.6mm\t4\n",
+                 {kOuterTrace, kVias}},
+        ReadCase{"NoLastLineEnd", "过孔\t0.3mm\t25um\t1.6mm\t4", {kVias}},
+        ReadCase{"WindowsLineEnds",
+                 "走线\t外层\t100mil\t1oz\t50mm\r\n过孔\t0.3mm\t25um\t1.6mm\t4\r\n",
+                 {kOuterTrace, kVias}},
+        ReadCase{"HeadAndBlankLines",
+                 "\n元件类型\t层\t线宽\t铜厚\t长度\n\n过孔\t0.3mm\t25um\t1.6mm\t4\n\t \t\n\n",
+                 {kVias}},
+        ReadCase{"HeadOfOneCell", "类型\n过孔\t0.3mm\t25um\t1.6mm\t4\n", {kVias}},
+        ReadCase{
+            "BlanksAroundCells", " 走线 \t\u3000外层\t 100mil\t1oz\u00A0\t50mm  \n", {kOuterTrace}},
+        // A copy of a range wider than the table.
+        ReadCase{"BlankCellsAfterTheFifth", "过孔\t0.3mm\t25um\t1.6mm\t4\t\t \t\n", {kVias}},
+        ReadCase{"EmptyCells", "走线\t内层\t\t1oz\t\n", {Trace(Layer::Inner, "", "1oz", "")}},
+        // Whether a size reads is for the element's reader to tell.
+        ReadCase{"CellsAsTyped",
+                 "走线\t内层\t宽\t１ｏｚ\t1,5 毫米\n过孔\t-1\t0\tx\t2.5\n",
+                 {Trace(Layer::Inner, "宽", "１ｏｚ", "1,5 毫米"), Vias("-1", "0", "x", "2.5")}},
+        ReadCase{"Nothing", "", {}}, ReadCase{"HeadAlone", "类型\t层或孔径\n", {}}));
+
+struct FailCase {
+    const char* name;
+    std::string text;
+    PathLineError error;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PathLinesFailOn : public testing::TestWithParam<FailCase> {};
+
+TEST_P(PathLinesFailOn, LineAndWhy) {
+    const PathLinesOutcome outcome = ReadPathLines(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<PathLineError>(outcome));
+    EXPECT_EQ(std::get<PathLineError>(outcome), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheet, PathLinesFailOn,
+    testing::Values(FailCase{"UnknownKind",
+                             "铜皮\t外层\t100mil\t1oz\t50mm\n",
+                             {1, PathLineProblem::UnknownKind, "铜皮"}},
+                    // Blank lines and the head are counted, as an editor numbers the lines.
+                    FailCase{"LineCountedAfterHeadAndBlanks",
+                             "类型\t层\n\r\n走线\t外层\t100mil\t1oz\t50mm\r\n 导线 \t外层\n",
+                             {4, PathLineProblem::UnknownKind, "导线"}},
+                    // Only the first line can be the head.
+                    FailCase{"HeadBelowAnElement",
+                             "过孔\t0.3mm\t25um\t1.6mm\t4\n类型\t层\n",
+                             {2, PathLineProblem::UnknownKind, "类型"}},
+                    FailCase{"SpacesForTabs",
+                             "过孔 0.3mm 25um 1.6mm 4\n",
+                             {1, PathLineProblem::UnknownKind, "过孔 0.3mm 25um 1.6mm 4"}},
+                    FailCase{"CellMissing",
+                             "走线\t外层\t100mil\t1oz\n",
+                             {1, PathLineProblem::WrongCellCount, "", 4}},
+                    FailCase{"CellTooMany",
+                             "过孔\t0.3mm\t25um\t1.6mm\t4\t备注\n",
+                             {1, PathLineProblem::WrongCellCount, "", 6}},
+                    FailCase{"KindAlone", "走线\n", {1, PathLineProblem::WrongCellCount, "", 1}},
+                    FailCase{"UnknownLayer",
+                             "走线\t顶层\t100mil\t1oz\t50mm\n",
+                             {1, PathLineProblem::UnknownLayer, "顶层"}},
+                    // A via group has no layer: its second cell is the hole.
+                    FailCase{"LayerOfAVia",
+                             "走线\t外层\t100mil\t1oz\t50mm\n走线\t0.3mm\t25um\t1.6mm\t4\n",
+                             {2, PathLineProblem::UnknownLayer, "0.3mm"}}));
+
+TEST(PathLines, WritesOneLineForEachElement) {
+    EXPECT_EQ(WritePathLines({kOuterTrace, kVias}),
+              "走线\t外层\t100mil\t1oz\t50mm\n过孔\t0.3mm\t25um\t1.6mm\t4\n");
+    EXPECT_EQ(WritePathLines({}), "");
+}
+
+// A pasted tab or line break in a text would move the cells after it.
+TEST(PathLines, TextThatWouldSplitItsLineIsWrittenAsBlanks) {
+    const Elements elements = {Trace(Layer::Inner, " 1\t0 ", "1oz\r\n", "5\n0mm")};
+    const std::string written = WritePathLines(elements);
+    EXPECT_EQ(written, "走线\t内层\t1 0\t1oz\t5 0mm\n");
+    const PathLinesOutcome outcome = ReadPathLines(written);
+    ASSERT_TRUE(std::holds_alternative<Elements>(outcome));
+    EXPECT_EQ(std::get<Elements>(outcome), Elements{Trace(Layer::Inner, "1 0", "1oz", "5 0mm")});
+}
+
+struct WrittenCase {
+    const char* name;
+    Elements elements;
+};
+
+void PrintTo(const WrittenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PathLinesReadBack : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(PathLinesReadBack, WithOrWithoutTheHead) {
+    const std::string lines = WritePathLines(GetParam().elements);
+    for (const std::string& text : {lines, std::string(PathLinesHeader()) + lines}) {
+        const PathLinesOutcome outcome = ReadPathLines(text);
+        ASSERT_TRUE(std::holds_alternative<Elements>(outcome)) << text;
+        EXPECT_EQ(std::get<Elements>(outcome), GetParam().elements) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheet, PathLinesReadBack,
+    testing::Values(
+        WrittenCase{"Samples", {kOuterTrace, kVias}},
+        WrittenCase{"InnerLayerAndRepeats",
+                    {Trace(Layer::Inner, "8", "0.5oz", "1200"), kVias, kVias, kOuterTrace}},
+        WrittenCase{"FullWidthAndOdd",
+                    {Trace(Layer::Outer, "１００ｍｉｌ", "½ oz", "5 厘米"),
+                     Vias("０．３ｍｍ", "\"25\"um", "1.6 mm", "四")}},
+        WrittenCase{"EmptyTexts", {Trace(Layer::Inner, "", "", ""), Vias("", "", "", "")}},
+        WrittenCase{"None", {}}));
+
+} // namespace
+} // namespace tracecurrent

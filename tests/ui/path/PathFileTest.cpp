@@ -1,0 +1,353 @@
+#include "PathFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace tracecurrent {
+
+// What a failed comparison prints: every text in quotes, so that a blank shows.
+char* toString(const PathTexts& path) {
+    const auto quoted = [](const std::string& text) { return "\"" + text + "\" "; };
+    std::string text =
+        quoted(path.current) + quoted(path.ambient) + quoted(path.rise) + quoted(path.dropLimit);
+    for (const PathElementTexts& element : path.elements) {
+        text += "\nkind " + std::to_string(int(element.kind)) + " layer " +
+                std::to_string(int(element.layer)) + ' ' + quoted(element.width) +
+                quoted(element.thickness) + quoted(element.length) + quoted(element.hole) +
+                quoted(element.plating) + quoted(element.boardThickness) + quoted(element.count);
+    }
+    return QTest::toString(QString::fromStdString(text));
+}
+
+char* toString(const PathFileError& error) {
+    return QTest::toString(QStringLiteral("problem %1, line %2, element %3, key “%4”, expected "
+                                          "%5, text “%6”, reason “%7”, file %8")
+                               .arg(QString::number(int(error.problem)),
+                                    QString::number(error.line), QString::number(error.element),
+                                    error.key, QString::number(int(error.expected)), error.text,
+                                    error.reason, error.file));
+}
+
+} // namespace tracecurrent
+
+using namespace tracecurrent;
+
+namespace {
+
+PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
+    PathElementTexts element;
+    element.kind = PathElementKind::Trace;
+    element.layer = layer;
+    element.width = width;
+    element.thickness = thickness;
+    element.length = length;
+    return element;
+}
+
+PathElementTexts Vias(const char* hole, const char* plating, const char* boardThickness,
+                      const char* count) {
+    PathElementTexts element;
+    element.kind = PathElementKind::Via;
+    element.hole = hole;
+    element.plating = plating;
+    element.boardThickness = boardThickness;
+    element.count = count;
+    return element;
+}
+
+PathTexts Path(const char* current, const char* ambient, const char* rise, const char* dropLimit,
+               std::vector<PathElementTexts> elements) {
+    return {current, ambient, rise, dropLimit, std::move(elements)};
+}
+
+// A version 1 file written by hand, as the format is described rather than as the program
+// writes it, and what it holds.
+const QByteArray kHandWritten = R"({
+    "format": "tracecurrent-path",
+    "version": 1,
+    "current": "3",
+    "ambient": "25",
+    "rise": "10",
+    "dropLimit": "",
+    "elements": [
+        {"kind": "trace", "layer": "outer", "width": "100mil", "thickness": "1oz", "length": "50mm"},
+        {"kind": "via", "hole": "0.3mm", "plating": "25um", "boardThickness": "1.6mm", "count": "4"}
+    ]
+}
+)";
+
+const PathTexts kHandWrittenPath =
+    Path("3", "25", "10", "",
+         {Trace(Layer::Outer, "100mil", "1oz", "50mm"), Vias("0.3mm", "25um", "1.6mm", "4")});
+
+// The hand-written file with one piece of it changed. A piece that is not there once stops
+// the run, so that no row tests the unchanged file.
+QByteArray HandWrittenWith(const char* piece, const char* replacement) {
+    if (kHandWritten.count(piece) != 1) {
+        qFatal("the hand-written file holds %s not once", piece);
+    }
+    return QByteArray(kHandWritten).replace(piece, replacement);
+}
+
+// What went wrong, for a failed check to print; nothing when nothing did.
+QByteArray Why(const PathFileError* error) {
+    return error != nullptr ? PathFileErrorText(*error).toUtf8() : QByteArray();
+}
+
+QByteArray Why(const std::optional<PathFileError>& error) {
+    return Why(error ? &*error : nullptr);
+}
+
+QByteArray Why(const std::variant<PathTexts, PathFileError>& opened) {
+    return Why(std::get_if<PathFileError>(&opened));
+}
+
+QByteArray Content(const QString& file) {
+    QFile opened(file);
+    if (!opened.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file));
+    }
+    return opened.readAll();
+}
+
+void Write(const QString& file, const QByteArray& content) {
+    QFile written(file);
+    if (!written.open(QIODevice::WriteOnly) || written.write(content) != content.size()) {
+        qFatal("cannot write %s", qPrintable(file));
+    }
+}
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process can grow beyond `bytes`, not even the
+// administrator's: a write past it fails, as on a full disk, instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*ignored_)(int);
+    rlimit before_{};
+};
+#endif
+
+} // namespace
+
+class PathFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedPathOpensAsTyped_data() {
+        QTest::addColumn<PathTexts>("path");
+        QTest::newRow("trace and vias") << kHandWrittenPath;
+        QTest::newRow("inner layer and drop limit")
+            << Path("1.5", "40", "20", "50", {Trace(Layer::Inner, "12", "0.5oz", "2000")});
+        // Kept to the character: blanks, full-width forms, quotes, backslashes, tabs and line
+        // breaks, and characters beyond the Basic Multilingual Plane.
+        QTest::newRow("full-width and odd texts")
+            << Path("３Ａ", " －５℃ ", "10 K", "50 毫伏",
+                    {Trace(Layer::Inner, "１００ｍｉｌ", "½oz", "\"5\" 厘米\\n"),
+                     Vias("0.3\tmm", "\u300025um\r\n", "1,6 mm", "四🔥")});
+        QTest::newRow("nothing typed") << PathTexts{};
+    }
+    // Each row saves over the file the row before saved.
+    void savedPathOpensAsTyped() {
+        QFETCH(PathTexts, path);
+        const QString file = dir_.filePath(QStringLiteral("path.json"));
+        const std::optional<PathFileError> saveError = SavePathFile(path, file);
+        QVERIFY2(!saveError, Why(saveError).constData());
+        const auto opened = OpenPathFile(file);
+        QVERIFY2(std::holds_alternative<PathTexts>(opened), Why(opened).constData());
+        QCOMPARE(std::get<PathTexts>(opened), path);
+    }
+
+    // Files written before the program that reads them, by hand or by an editor on Windows.
+    void handWrittenFileOpens_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("as described") << kHandWritten;
+        QTest::newRow("byte order mark and CR LF")
+            << "\xEF\xBB\xBF" + QByteArray(kHandWritten).replace("\n", "\r\n");
+    }
+    void handWrittenFileOpens() {
+        QFETCH(QByteArray, content);
+        const QString file = dir_.filePath(QStringLiteral("hand-written.json"));
+        Write(file, content);
+        const auto opened = OpenPathFile(file);
+        QVERIFY2(std::holds_alternative<PathTexts>(opened), Why(opened).constData());
+        QCOMPARE(std::get<PathTexts>(opened), kHandWrittenPath);
+    }
+
+    void refusesBrokenFile_data() {
+        using enum PathFileProblem;
+        using enum PathFileValueType;
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<PathFileError>("expected");
+        QTest::newRow("empty") << QByteArray() << PathFileError{.problem = Empty};
+        QTest::newRow("blanks only") << QByteArray(" \r\n\t") << PathFileError{.problem = Empty};
+        QTest::newRow("damaged on line 3")
+            << HandWrittenWith(R"("version": 1,)", R"("version": 1,,)")
+            << PathFileError{.problem = NotJson, .line = 3};
+        QTest::newRow("cut short") << kHandWritten.left(kHandWritten.indexOf(R"("rise")"))
+                                   << PathFileError{.problem = NotJson, .line = 6};
+        QTest::newRow("not an object")
+            << QByteArray("[1, 2]") << PathFileError{.problem = OtherFormat};
+        QTest::newRow("another program's JSON") << QByteArray(R"({"name": "board", "version": 1})")
+                                                << PathFileError{.problem = OtherFormat};
+        QTest::newRow("another format")
+            << HandWrittenWith("tracecurrent-path", "tracecurrent-chart")
+            << PathFileError{.problem = OtherFormat};
+        QTest::newRow("newer version") << HandWrittenWith(R"("version": 1)", R"("version": 2)")
+                                       << PathFileError{.problem = NewerVersion, .text = "2"};
+        QTest::newRow("no version") << HandWrittenWith(R"("version": 1,)", "")
+                                    << PathFileError{.problem = Missing, .key = "version"};
+        QTest::newRow("version as text")
+            << HandWrittenWith(R"("version": 1)", R"("version": "1")")
+            << PathFileError{.problem = WrongType, .key = "version", .expected = WholeNumber};
+        QTest::newRow("version not whole")
+            << HandWrittenWith(R"("version": 1)", R"("version": 0.5)")
+            << PathFileError{.problem = WrongType, .key = "version", .expected = WholeNumber};
+        QTest::newRow("no current") << HandWrittenWith(R"("current": "3",)", "")
+                                    << PathFileError{.problem = Missing, .key = "current"};
+        QTest::newRow("ambient as a number")
+            << HandWrittenWith(R"("ambient": "25")", R"("ambient": 25)")
+            << PathFileError{.problem = WrongType, .key = "ambient", .expected = Text};
+        QTest::newRow("no elements") << HandWrittenWith(R"("elements")", R"("parts")")
+                                     << PathFileError{.problem = Missing, .key = "elements"};
+        QTest::newRow("elements not a list")
+            << HandWrittenWith(R"("elements": [)", R"("elements": "none", "parts": [)")
+            << PathFileError{.problem = WrongType, .key = "elements", .expected = List};
+        QTest::newRow("element not an object")
+            << HandWrittenWith(R"("elements": [)", R"("elements": ["trace", )")
+            << PathFileError{.problem = WrongType, .element = 1, .expected = Object};
+        QTest::newRow("kind as a number")
+            << HandWrittenWith(R"("kind": "trace")", R"("kind": 1)")
+            << PathFileError{.problem = WrongType, .element = 1, .key = "kind", .expected = Text};
+        QTest::newRow("unknown kind")
+            << HandWrittenWith(R"("kind": "via")", R"("kind": "wire")")
+            << PathFileError{.problem = UnknownKind, .element = 2, .text = "wire"};
+        QTest::newRow("unknown layer")
+            << HandWrittenWith(R"("outer")", R"("top")")
+            << PathFileError{.problem = UnknownLayer, .element = 1, .text = "top"};
+        QTest::newRow("trace without width")
+            << HandWrittenWith(R"("width": "100mil", )", "")
+            << PathFileError{.problem = Missing, .element = 1, .key = "width"};
+        QTest::newRow("count as a number")
+            << HandWrittenWith(R"("count": "4")", R"("count": 4)")
+            << PathFileError{.problem = WrongType, .element = 2, .key = "count", .expected = Text};
+    }
+    void refusesBrokenFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(PathFileError, expected);
+        const QString file = dir_.filePath(QStringLiteral("broken.json"));
+        Write(file, content);
+        expected.file = file;
+        const auto opened = OpenPathFile(file);
+        QVERIFY(std::holds_alternative<PathFileError>(opened));
+        const auto& error = std::get<PathFileError>(opened);
+        QCOMPARE(error, expected);
+
+        // The sentence names the file and what in it is wrong.
+        const QString text = PathFileErrorText(error);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+        QVERIFY2(text.contains(error.key) && text.contains(error.text), qPrintable(text));
+        if (error.element > 0) {
+            QVERIFY2(text.contains(QStringLiteral("第 %1 个元件").arg(error.element)),
+                     qPrintable(text));
+        }
+        if (error.line > 0) {
+            QVERIFY2(text.contains(QStringLiteral("第 %1 行").arg(error.line)), qPrintable(text));
+        }
+    }
+
+    void refusesWhatCannotBeRead_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << dir_.filePath(QStringLiteral("missing.json"));
+        QTest::newRow("a folder") << dir_.path();
+    }
+    void refusesWhatCannotBeRead() {
+        QFETCH(QString, file);
+        const auto opened = OpenPathFile(file);
+        QVERIFY(std::holds_alternative<PathFileError>(opened));
+        const auto& error = std::get<PathFileError>(opened);
+        QCOMPARE(error.problem, PathFileProblem::NotReadable);
+        QCOMPARE(error.file, file);
+        QVERIFY(!error.reason.isEmpty());
+        const QString text = PathFileErrorText(error);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file)) && text.contains(error.reason),
+                 qPrintable(text));
+    }
+
+    // No folder can be made where a file is.
+    void saveBeneathFileFails() {
+        const QString blocking = dir_.filePath(QStringLiteral("file.txt"));
+        Write(blocking, "kept");
+        const QString file = blocking + QStringLiteral("/path.json");
+        const std::optional<PathFileError> error = SavePathFile(kHandWrittenPath, file);
+        QVERIFY(error);
+        QCOMPARE(error->problem, PathFileProblem::NotWritten);
+        QCOMPARE(error->file, file);
+        QVERIFY(!error->reason.isEmpty());
+        const QString text = PathFileErrorText(*error);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file)) && text.contains(error->reason),
+                 qPrintable(text));
+        QCOMPARE(Content(blocking), QByteArray("kept"));
+    }
+
+    // The new content is written in full before it takes the old one's place: when the
+    // writing fails, the old file is all there and nothing is left beside it.
+    void failedSaveKeepsOldFile() {
+#ifdef Q_OS_UNIX
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("path.json"));
+        QVERIFY(!SavePathFile(kHandWrittenPath, file));
+        const QByteArray old = Content(file);
+        PathTexts longer = kHandWrittenPath;
+        longer.ambient = "85";
+        longer.elements.push_back(Vias("0.2mm", "20um", "1.6mm", "8"));
+        std::optional<PathFileError> error;
+        {
+            const FileSizeLimit limit(old.size());
+            error = SavePathFile(longer, file);
+        }
+        QVERIFY(error);
+        QCOMPARE(error->problem, PathFileProblem::NotWritten);
+        QCOMPARE(error->reason, qt_error_string(EFBIG));
+        QCOMPARE(Content(file), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("path.json")});
+#else
+        QSKIP("needs a limit on file sizes");
+#endif
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(PathFileTest)
+
+#include "PathFileTest.moc"

@@ -1,0 +1,353 @@
+#include "PathFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace tracecurrent {
+namespace {
+
+// The file's names, each written here alone: its format, its keys, and the words of the
+// values that are chosen rather than typed.
+constexpr QLatin1String kFormatName("tracecurrent-path");
+constexpr int kVersion = 1;
+
+constexpr QLatin1String kFormatKey("format");
+constexpr QLatin1String kVersionKey("version");
+constexpr QLatin1String kElementsKey("elements");
+constexpr QLatin1String kKindKey("kind");
+constexpr QLatin1String kLayerKey("layer");
+
+// A value chosen from a list, and the word the file has for it.
+template <typename Choice> struct ChoiceName {
+    Choice choice;
+    QLatin1String name;
+};
+
+constexpr std::array<ChoiceName<PathElementKind>, 2> kKindNames = {{
+    {PathElementKind::Trace, QLatin1String("trace")},
+    {PathElementKind::Via, QLatin1String("via")},
+}};
+
+constexpr std::array<ChoiceName<Layer>, 2> kLayerNames = {{
+    {Layer::Outer, QLatin1String("outer")},
+    {Layer::Inner, QLatin1String("inner")},
+}};
+
+// A text of `Texts` and the key it is kept under.
+template <typename Texts> struct TextKey {
+    QLatin1String key;
+    std::string Texts::*text;
+};
+
+constexpr std::array<TextKey<PathTexts>, 4> kPathTextKeys = {{
+    {QLatin1String("current"), &PathTexts::current},
+    {QLatin1String("ambient"), &PathTexts::ambient},
+    {QLatin1String("rise"), &PathTexts::rise},
+    {QLatin1String("dropLimit"), &PathTexts::dropLimit},
+}};
+
+constexpr std::array<TextKey<PathElementTexts>, 3> kTraceTextKeys = {{
+    {QLatin1String("width"), &PathElementTexts::width},
+    {QLatin1String("thickness"), &PathElementTexts::thickness},
+    {QLatin1String("length"), &PathElementTexts::length},
+}};
+
+constexpr std::array<TextKey<PathElementTexts>, 4> kViaTextKeys = {{
+    {QLatin1String("hole"), &PathElementTexts::hole},
+    {QLatin1String("plating"), &PathElementTexts::plating},
+    {QLatin1String("boardThickness"), &PathElementTexts::boardThickness},
+    {QLatin1String("count"), &PathElementTexts::count},
+}};
+
+std::span<const TextKey<PathElementTexts>> TextKeysOf(PathElementKind kind) {
+    if (kind == PathElementKind::Via) {
+        return kViaTextKeys;
+    }
+    return kTraceTextKeys;
+}
+
+// Writing.
+
+template <typename Choice, std::size_t Count>
+QLatin1String NameOf(const std::array<ChoiceName<Choice>, Count>& names, Choice choice) {
+    return std::ranges::find(names, choice, &ChoiceName<Choice>::choice)->name;
+}
+
+template <typename Texts>
+void PutTexts(QJsonObject& object, const Texts& texts, std::span<const TextKey<Texts>> keys) {
+    for (const TextKey<Texts>& key : keys) {
+        object.insert(key.key, QString::fromStdString(texts.*key.text));
+    }
+}
+
+QJsonObject ElementObject(const PathElementTexts& element) {
+    QJsonObject object;
+    object.insert(kKindKey, NameOf(kKindNames, element.kind));
+    if (element.kind == PathElementKind::Trace) {
+        object.insert(kLayerKey, NameOf(kLayerNames, element.layer));
+    }
+    PutTexts(object, element, TextKeysOf(element.kind));
+    return object;
+}
+
+QByteArray PathJson(const PathTexts& path) {
+    QJsonObject object;
+    object.insert(kFormatKey, kFormatName);
+    object.insert(kVersionKey, kVersion);
+    PutTexts<PathTexts>(object, path, kPathTextKeys);
+    QJsonArray elements;
+    for (const PathElementTexts& element : path.elements) {
+        elements.append(ElementObject(element));
+    }
+    object.insert(kElementsKey, elements);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// Reading.
+
+bool IsWholeNumber(const QJsonValue& value) {
+    const double number = value.toDouble();
+    return value.isDouble() && number >= 1 && std::floor(number) == number;
+}
+
+bool IsOfType(const QJsonValue& value, PathFileValueType type) {
+    switch (type) {
+    case PathFileValueType::WholeNumber:
+        return IsWholeNumber(value);
+    case PathFileValueType::List:
+        return value.isArray();
+    case PathFileValueType::Object:
+        return value.isObject();
+    case PathFileValueType::Text:
+        break;
+    }
+    return value.isString();
+}
+
+// Reads one file's content, each value checked for presence and type before it is used; the
+// first problem found is the file's error.
+class PathReader {
+public:
+    explicit PathReader(QString file) : file_(std::move(file)) {}
+
+    std::variant<PathTexts, PathFileError> read(const QByteArray& content) const;
+
+private:
+    PathFileError error(PathFileProblem problem, int element = 0) const;
+    std::optional<PathFileError> checkFormat(const QJsonObject& object) const;
+    std::variant<QJsonValue, PathFileError> valueOf(const QJsonObject& object, QLatin1String key,
+                                                    PathFileValueType type, int element) const;
+    template <typename Texts>
+    std::optional<PathFileError> readTexts(const QJsonObject& object,
+                                           std::span<const TextKey<Texts>> keys, int element,
+                                           Texts& texts) const;
+    template <typename Choice, std::size_t Count>
+    std::variant<Choice, PathFileError>
+    readChoice(const QJsonObject& object, QLatin1String key,
+               const std::array<ChoiceName<Choice>, Count>& names, PathFileProblem unknown,
+               int element) const;
+    std::variant<PathElementTexts, PathFileError> readElement(const QJsonValue& value,
+                                                              int element) const;
+
+    QString file_;
+};
+
+PathFileError PathReader::error(PathFileProblem problem, int element) const {
+    PathFileError error;
+    error.problem = problem;
+    error.file = file_;
+    error.element = element;
+    return error;
+}
+
+std::optional<PathFileError> PathReader::checkFormat(const QJsonObject& object) const {
+    if (object.value(kFormatKey) != QJsonValue(kFormatName)) {
+        return error(PathFileProblem::OtherFormat);
+    }
+    auto version = valueOf(object, kVersionKey, PathFileValueType::WholeNumber, 0);
+    if (auto* failure = std::get_if<PathFileError>(&version)) {
+        return *failure;
+    }
+    if (const double number = std::get<QJsonValue>(version).toDouble(); number > kVersion) {
+        PathFileError newer = error(PathFileProblem::NewerVersion);
+        newer.text = QString::number(number);
+        return newer;
+    }
+    return std::nullopt;
+}
+
+std::variant<QJsonValue, PathFileError> PathReader::valueOf(const QJsonObject& object,
+                                                            QLatin1String key,
+                                                            PathFileValueType type,
+                                                            int element) const {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined()) {
+        PathFileError failure = error(PathFileProblem::Missing, element);
+        failure.key = key;
+        return failure;
+    }
+    if (!IsOfType(value, type)) {
+        PathFileError failure = error(PathFileProblem::WrongType, element);
+        failure.key = key;
+        failure.expected = type;
+        return failure;
+    }
+    return value;
+}
+
+template <typename Texts>
+std::optional<PathFileError> PathReader::readTexts(const QJsonObject& object,
+                                                   std::span<const TextKey<Texts>> keys,
+                                                   int element, Texts& texts) const {
+    for (const TextKey<Texts>& key : keys) {
+        auto value = valueOf(object, key.key, PathFileValueType::Text, element);
+        if (auto* failure = std::get_if<PathFileError>(&value)) {
+            return *failure;
+        }
+        texts.*key.text = std::get<QJsonValue>(value).toString().toStdString();
+    }
+    return std::nullopt;
+}
+
+template <typename Choice, std::size_t Count>
+std::variant<Choice, PathFileError>
+PathReader::readChoice(const QJsonObject& object, QLatin1String key,
+                       const std::array<ChoiceName<Choice>, Count>& names, PathFileProblem unknown,
+                       int element) const {
+    auto value = valueOf(object, key, PathFileValueType::Text, element);
+    if (auto* failure = std::get_if<PathFileError>(&value)) {
+        return *failure;
+    }
+    const QString name = std::get<QJsonValue>(value).toString();
+    const auto named = std::ranges::find(names, name, &ChoiceName<Choice>::name);
+    if (named == names.end()) {
+        PathFileError failure = error(unknown, element);
+        failure.text = name;
+        return failure;
+    }
+    return named->choice;
+}
+
+std::variant<PathElementTexts, PathFileError> PathReader::readElement(const QJsonValue& value,
+                                                                      int element) const {
+    if (!value.isObject()) {
+        PathFileError failure = error(PathFileProblem::WrongType, element);
+        failure.expected = PathFileValueType::Object;
+        return failure;
+    }
+    const QJsonObject object = value.toObject();
+    PathElementTexts texts;
+    auto kind = readChoice(object, kKindKey, kKindNames, PathFileProblem::UnknownKind, element);
+    if (auto* failure = std::get_if<PathFileError>(&kind)) {
+        return *failure;
+    }
+    texts.kind = std::get<PathElementKind>(kind);
+    if (texts.kind == PathElementKind::Trace) {
+        auto layer =
+            readChoice(object, kLayerKey, kLayerNames, PathFileProblem::UnknownLayer, element);
+        if (auto* failure = std::get_if<PathFileError>(&layer)) {
+            return *failure;
+        }
+        texts.layer = std::get<Layer>(layer);
+    }
+    if (auto failure = readTexts(object, TextKeysOf(texts.kind), element, texts)) {
+        return *failure;
+    }
+    return texts;
+}
+
+std::variant<PathTexts, PathFileError> PathReader::read(const QByteArray& content) const {
+    // A byte order mark, which some editors put before UTF-8, is no part of the JSON.
+    const QByteArray json = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
+    if (json.trimmed().isEmpty()) {
+        return error(PathFileProblem::Empty);
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        PathFileError failure = error(PathFileProblem::NotJson);
+        failure.line = int(json.left(parseError.offset).count('\n')) + 1;
+        return failure;
+    }
+    const QJsonObject object = document.object();
+    if (auto failure = checkFormat(object)) {
+        return *failure;
+    }
+    PathTexts path;
+    if (auto failure = readTexts<PathTexts>(object, kPathTextKeys, 0, path)) {
+        return *failure;
+    }
+    auto elements = valueOf(object, kElementsKey, PathFileValueType::List, 0);
+    if (auto* failure = std::get_if<PathFileError>(&elements)) {
+        return *failure;
+    }
+    int number = 0;
+    for (const auto& value : std::get<QJsonValue>(elements).toArray()) {
+        auto element = readElement(value, ++number);
+        if (auto* failure = std::get_if<PathFileError>(&element)) {
+            return *failure;
+        }
+        path.elements.push_back(std::get<PathElementTexts>(std::move(element)));
+    }
+    return path;
+}
+
+bool WriteAll(QIODevice& device, const QByteArray& bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 more = device.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0) {
+            return false;
+        }
+        written += more;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PathFileError> SavePathFile(const PathTexts& path, const QString& file) {
+    const QByteArray json = PathJson(path);
+    QSaveFile saved(file);
+    // Unbuffered, so that a write the system stops short of the end, as on a full disk, is
+    // seen here, and the next one gives the system's reason. Qt 6.4 flushes its buffer as the
+    // file is committed without checking that all of it was written, and a cut-short file
+    // would take the old one's place.
+    if (saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(saved, json) &&
+        saved.commit()) {
+        return std::nullopt;
+    }
+    PathFileError failure;
+    failure.problem = PathFileProblem::NotWritten;
+    failure.file = file;
+    failure.reason = saved.errorString();
+    return failure;
+}
+
+std::variant<PathTexts, PathFileError> OpenPathFile(const QString& file) {
+    QFile opened(file);
+    QByteArray content;
+    if (opened.open(QIODevice::ReadOnly)) {
+        content = opened.readAll();
+    }
+    if (opened.error() != QFileDevice::NoError) {
+        PathFileError failure;
+        failure.problem = PathFileProblem::NotReadable;
+        failure.file = file;
+        failure.reason = opened.errorString();
+        return failure;
+    }
+    return PathReader(file).read(content);
+}
+
+} // namespace tracecurrent
