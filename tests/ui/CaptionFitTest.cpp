@@ -3,6 +3,7 @@
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "LogChart.h"
+#include "PathWindow.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
 #include "TraceDesignWindow.h"
@@ -155,6 +156,7 @@ private:
     TraceDesignWindow design_;
     ViaWindow via_;
     FusingWindow fusing_;
+    PathWindow path_;
 
 private slots:
     void initTestCase() {
@@ -164,7 +166,7 @@ private slots:
             ->setText(QStringLiteral("0.2mm"));
         design_.compute();
         for (QWidget* window : std::initializer_list<QWidget*>{&form1_, &form2_, &form3_, &design_,
-                                                               &via_, &fusing_}) {
+                                                               &via_, &fusing_, &path_}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
@@ -173,11 +175,9 @@ private slots:
     // The reference table has no control with a text of its own; its cells are checked below.
     void captionsFitTheirControls_data() {
         QTest::addColumn<QWidget*>("control");
-        const std::pair<const char*, QWidget*> windows[] = {{"Form1", &form1_},
-                                                            {"Form3", &form3_},
-                                                            {"TraceDesignWindow", &design_},
-                                                            {"ViaWindow", &via_},
-                                                            {"FusingWindow", &fusing_}};
+        const std::pair<const char*, QWidget*> windows[] = {
+            {"Form1", &form1_},   {"Form3", &form3_},         {"TraceDesignWindow", &design_},
+            {"ViaWindow", &via_}, {"FusingWindow", &fusing_}, {"PathWindow", &path_}};
         for (const auto& [name, window] : windows) {
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 const std::optional<Caption> caption = CaptionOf(*control);

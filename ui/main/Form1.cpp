@@ -10,6 +10,7 @@
 #include "FusingWindow.h"
 #include "MakerLinks.h"
 #include "OptionGroupKeys.h"
+#include "PathWindow.h"
 #include "Picture.h"
 #include "ResultField.h"
 #include "ResultHint.h"
@@ -193,6 +194,7 @@ void Form1::createMenuBar() {
     });
     addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] { ShowSingleWindow(viaWindow_); });
     addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
+    addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { ShowSingleWindow(pathWindow_); });
 }
 
 // What the trace design window takes from this one: the fields as typed, the layer once one
@@ -270,9 +272,9 @@ void Form1::showResult() {
 
 // The program ends with its main window; the secondary windows go with it.
 void Form1::closeEvent(QCloseEvent* event) {
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{form2_.get(), form3_.get(), designWindow_.get(),
-                                         viaWindow_.get(), fusingWindow_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             form2_.get(), form3_.get(), designWindow_.get(), viaWindow_.get(), fusingWindow_.get(),
+             pathWindow_.get()}) {
         if (window) {
             window->close();
         }

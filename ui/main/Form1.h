@@ -20,6 +20,7 @@ class Form2;
 class Form3;
 class ViaWindow;
 class FusingWindow;
+class PathWindow;
 
 // The calculator window: fixed layout, option handlers, the compute button and the menu bar.
 class Form1 : public QMainWindow {
@@ -39,6 +40,7 @@ public:
     TraceDesignWindow* designWindow() const { return designWindow_.get(); }
     ViaWindow* viaWindow() const { return viaWindow_.get(); }
     FusingWindow* fusingWindow() const { return fusingWindow_.get(); }
+    PathWindow* pathWindow() const { return pathWindow_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<TraceDesignWindow> designWindow_;
     std::unique_ptr<ViaWindow> viaWindow_;
     std::unique_ptr<FusingWindow> fusingWindow_;
+    std::unique_ptr<PathWindow> pathWindow_;
 
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;

@@ -9,6 +9,7 @@
 #include "FusingMessage.h"
 #include "FusingWindow.h"
 #include "LogChart.h"
+#include "PathWindow.h"
 #include "ReferenceTable.h"
 #include "TraceDesignWindow.h"
 #include "ViaMessage.h"
@@ -348,6 +349,36 @@ private slots:
         for (QRadioButton* option : fusing.findChildren<QRadioButton*>()) {
             option->click();
             texts << ShownTexts(fusing);
+        }
+        VerifyCovered(texts, regular_);
+    }
+
+    // The path window fresh, with the reference net computed, stale, and refusing a cell.
+    void pathWindowTexts() {
+        PathWindow path;
+        QStringList told;
+        path.setMessagePresenter(
+            [&told](QWidget*, const Message& m) { told << m.title << m.text; });
+        QStringList texts = ShownTexts(path);
+        PathElementTexts via;
+        via.kind = PathElementKind::Via;
+        via.hole = "0.3mm";
+        via.plating = "25um";
+        via.boardThickness = "1.6mm";
+        via.count = "2.5";
+        path.appendElement(via);
+        path.compute();
+        via.count = "4";
+        path.table().setElements({path.table().elements().front(), via});
+        path.compute();
+        texts << ShownTexts(path) << told;
+        for (int row = 0; row < path.table().rowCount(); ++row) {
+            for (int column = 0; column < kPathColumns; ++column) {
+                const QModelIndex cell = path.table().index(row, column);
+                texts
+                    << cell.data().toString() << cell.data(Qt::ToolTipRole).toString()
+                    << path.table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            }
         }
         VerifyCovered(texts, regular_);
     }

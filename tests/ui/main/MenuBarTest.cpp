@@ -3,6 +3,7 @@
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MainWindowFixture.h"
+#include "PathWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
@@ -53,6 +54,9 @@ private:
         if (caption == QStringLiteral("熔断电流")) {
             return window_->fusingWindow();
         }
+        if (caption == QStringLiteral("电流路径")) {
+            return window_->pathWindow();
+        }
         return caption == QStringLiteral("经验值")
                    ? static_cast<QWidget*>(window_->referenceWindow())
                    : window_->contactWindow();
@@ -67,14 +71,14 @@ private:
     }
 
 private slots:
-    void sevenDirectCommandsInOrder() {
+    void eightDirectCommandsInOrder() {
         QStringList captions;
         for (const QAction* action : window_->menuBar()->actions()) {
             captions << action->text();
             QVERIFY(!action->menu());
         }
         QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
-                                        "过孔计算", "熔断电流"}));
+                                        "过孔计算", "熔断电流", "电流路径"}));
     }
 
     void messageBoxes_data() {
@@ -116,13 +120,15 @@ private slots:
         QVERIFY(window_->viaWindow() && window_->viaWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F7);
         QVERIFY(window_->fusingWindow() && window_->fusingWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F8);
+        QVERIFY(window_->pathWindow() && window_->pathWindow()->isVisible());
     }
 
     // The added windows, wider than the window system's default place leaves room for,
     // open centred on the screen.
     void addedWindowsOpenCentred_data() {
         QTest::addColumn<QString>("caption");
-        for (const char* caption : {"走线计算", "过孔计算", "熔断电流"}) {
+        for (const char* caption : {"走线计算", "过孔计算", "熔断电流", "电流路径"}) {
             QTest::newRow(caption) << QString::fromUtf8(caption);
         }
     }
@@ -213,7 +219,9 @@ private slots:
                                                                {"过孔计算", "compute"},
                                                                {"过孔计算", "copyResults"},
                                                                {"熔断电流", "compute"},
-                                                               {"熔断电流", "copyResults"}};
+                                                               {"熔断电流", "copyResults"},
+                                                               {"电流路径", "compute"},
+                                                               {"电流路径", "addVia"}};
         for (const auto& [caption, button] : buttons) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 QTest::addRow("%s %s %s", *caption ? caption : "主窗口", button,
@@ -273,6 +281,10 @@ private slots:
         QTest::newRow("熔断电流") << "熔断电流"
                                   << "熔断电流"
                                   << "tracecurrent::FusingWindow";
+        // The title names the file the path is kept in, with "*" while changes are not saved.
+        QTest::newRow("电流路径") << "电流路径"
+                                  << "电流路径[*]"
+                                  << "tracecurrent::PathWindow";
     }
 
     void secondaryWindows() {
@@ -348,7 +360,7 @@ private slots:
         const CalcState before = window_->state();
 
         for (const QString& caption : QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
-                                                  "过孔计算", "熔断电流"}) {
+                                                  "过孔计算", "熔断电流", "电流路径"}) {
             choose(caption);
             QCOMPARE(result->text(), QStringLiteral("0.97726671315907"));
             QCOMPARE(window_->state().Current, before.Current);
@@ -364,12 +376,14 @@ private slots:
         choose(QStringLiteral("走线计算"));
         choose(QStringLiteral("过孔计算"));
         choose(QStringLiteral("熔断电流"));
+        choose(QStringLiteral("电流路径"));
         window_->close();
         QVERIFY(!window_->referenceWindow()->isVisible());
         QVERIFY(!window_->contactWindow()->isVisible());
         QVERIFY(!window_->designWindow()->isVisible());
         QVERIFY(!window_->viaWindow()->isVisible());
         QVERIFY(!window_->fusingWindow()->isVisible());
+        QVERIFY(!window_->pathWindow()->isVisible());
     }
 };
 

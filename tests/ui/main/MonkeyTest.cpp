@@ -3,6 +3,7 @@
 #include "FusingWindow.h"
 #include "LogChart.h"
 #include "NumberText.h"
+#include "PathWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
@@ -329,6 +330,15 @@ private slots:
         FusingWindow* fusing = window_.fusingWindow();
         QVERIFY(fusing && fusing->isVisible());
         randomUseOf(*fusing, 5);
+    }
+
+    // The path window, opened with F8; its file dialogs are cancelled.
+    void pathWindow() {
+        QTest::keyClick(&window_, Qt::Key_F8);
+        PathWindow* path = window_.pathWindow();
+        QVERIFY(path && path->isVisible());
+        path->setFileChooser([](bool, const QString&) { return QString(); });
+        randomUseOf(*path, 4);
     }
 };
 

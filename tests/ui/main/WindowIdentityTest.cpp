@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
+#include "PathWindow.h"
 #include "ViaWindow.h"
 
 #include <QIcon>
@@ -31,6 +32,7 @@ private slots:
         QTest::addRow("Form3") << std::shared_ptr<QWidget>(std::make_shared<Form3>());
         QTest::addRow("ViaWindow") << std::shared_ptr<QWidget>(std::make_shared<ViaWindow>());
         QTest::addRow("FusingWindow") << std::shared_ptr<QWidget>(std::make_shared<FusingWindow>());
+        QTest::addRow("PathWindow") << std::shared_ptr<QWidget>(std::make_shared<PathWindow>());
     }
 
     void windowIcon() {

@@ -1,0 +1,388 @@
+#include "PathWindow.h"
+#include "WindowTesting.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace tracecurrent {
+
+namespace {
+
+// The reference path, worked apart from the program: 5 A from 25 ℃, 10 ℃ allowed.
+const QString kReferenceLines =
+    QStringLiteral("类型\t层或孔径\t线宽或孔铜厚度\t铜厚或板厚\t长度或孔数\n"
+                   "走线\t外层\t100mil\t1oz\t50mm\n"
+                   "过孔\t0.3mm\t25um\t1.6mm\t4\n"
+                   "走线\t内层\t150mil\t1oz\t30mm\n"
+                   "走线\t外层\t20mil\t1oz\t2mm\n");
+
+} // namespace
+
+// The path window driven as a user drives it: the fields and the table from the keyboard,
+// the clipboard, its buttons and its files.
+class PathWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PathWindow> window_;
+    QList<Message> told_;
+    QString chosenFile_;
+
+    QLineEdit* field(const char* name) const { return FindControl<QLineEdit>(*window_, name); }
+
+    QString shown(int row, PathColumn column) const {
+        return window_->table().index(row, int(column)).data().toString();
+    }
+
+    void open() {
+        window_ = std::make_unique<PathWindow>();
+        window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
+        window_->setFileChooser([this](bool, const QString&) { return chosenFile_; });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void setInputs(const QString& current, const QString& dropLimit = {}) {
+        ReplaceText(*field("电流"), current);
+        ReplaceText(*field("环境温度"), QStringLiteral("25"));
+        ReplaceText(*field("允许温升"), QStringLiteral("10"));
+        ReplaceText(*field("压降上限"), dropLimit);
+    }
+
+    // Ctrl+A, then Ctrl+V in the table: the lines replace the whole path.
+    void pasteWhole(const QString& lines) {
+        QApplication::clipboard()->setText(lines);
+        window_->view()->setFocus();
+        QTest::keyClick(window_->view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window_->view(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void compute() {
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "compute"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { SilenceOffscreenLimits(); }
+
+    void init() {
+        QSettings().clear();
+        told_.clear();
+        chosenFile_.clear();
+        open();
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void opensWithOneTraceComputed() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径[*]"));
+        QCOMPARE(window_->table().rowCount(), 1);
+        QCOMPARE(shown(0, PathColumn::Kind), QStringLiteral("走线"));
+        QVERIFY(window_->result().has_value());
+        QVERIFY(told_.isEmpty());
+    }
+
+    // Each row's figures and the totals, to 4 significant figures.
+    void referencePath_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("allowed");
+        QTest::newRow("outer trace") << 0 << "19.58 ℃ *"
+                                     << "10.63 mΩ"
+                                     << "53.17 mV"
+                                     << "265.8 mW"
+                                     << "3.574 A";
+        QTest::newRow("vias") << 1 << "18.61 ℃ *"
+                              << "295.2 µΩ"
+                              << "1.476 mV"
+                              << "7.381 mW"
+                              << "3.805 A";
+        QTest::newRow("inner trace") << 2 << "10.56 ℃ *"
+                                     << "4.116 mΩ"
+                                     << "20.58 mV"
+                                     << "102.9 mW"
+                                     << "4.858 A";
+        QTest::newRow("neck-down") << 3 << "124.6 ℃ *"
+                                   << "2.927 mΩ"
+                                   << "14.64 mV"
+                                   << "73.18 mW"
+                                   << "1.416 A";
+    }
+
+    void referencePath() {
+        QFETCH(int, row);
+        QFETCH(QString, rise);
+        QFETCH(QString, resistance);
+        QFETCH(QString, drop);
+        QFETCH(QString, loss);
+        QFETCH(QString, allowed);
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        compute();
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(shown(row, PathColumn::Rise), rise);
+        QCOMPARE(shown(row, PathColumn::Resistance), resistance);
+        QCOMPARE(shown(row, PathColumn::Drop), drop);
+        QCOMPARE(shown(row, PathColumn::Loss), loss);
+        QCOMPARE(shown(row, PathColumn::AllowedCurrent), allowed);
+        QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
+        QCOMPARE(field("总压降")->text(), QStringLiteral("89.86 mV"));
+        QCOMPARE(field("总功耗")->text(), QStringLiteral("449.3 mW"));
+        // The path carries no more than its weakest element.
+        QCOMPARE(field("路径允许电流")->text(), QStringLiteral("1.416 A *"));
+        QCOMPARE(field("最热元件")->text(), QStringLiteral("第 4 行 走线 124.6 ℃ *"));
+        const QString conclusion = FindControl<QLabel>(*window_, "结论")->text();
+        QVERIFY2(conclusion.startsWith(QStringLiteral("路径不能在 10 ℃ 温升内承载 5 A")),
+                 qPrintable(conclusion));
+    }
+
+    void dropLimitIsNamedWhenBroken() {
+        setInputs(QStringLiteral("5"), QStringLiteral("50mV"));
+        pasteWhole(kReferenceLines);
+        compute();
+        QVERIFY(told_.isEmpty());
+        QVERIFY(FindControl<QLabel>(*window_, "结论")
+                    ->text()
+                    .contains(QStringLiteral("总压降 89.86 mV 超过上限 50 mV")));
+        QCOMPARE(field("总压降")->text(), QStringLiteral("89.86 mV *"));
+    }
+
+    // Screen readers hear each cell by its row and column, and each figure with its value.
+    void cellsAreNamedByRowAndColumn() {
+        pasteWhole(kReferenceLines);
+        compute();
+        const QAbstractItemModel& table = window_->table();
+        QCOMPARE(table.index(1, int(PathColumn::FirstSize)).data(Qt::AccessibleTextRole),
+                 QStringLiteral("第 2 行 孔径"));
+        QCOMPARE(table.index(0, int(PathColumn::FirstSize)).data(Qt::AccessibleTextRole),
+                 QStringLiteral("第 1 行 线宽"));
+        QCOMPARE(table.index(0, int(PathColumn::Rise)).data(Qt::AccessibleTextRole),
+                 QStringLiteral("温升 第 1 行"));
+        QVERIFY(table.index(3, int(PathColumn::Rise))
+                    .data(Qt::AccessibleDescriptionRole)
+                    .toString()
+                    .contains(QStringLiteral("超过允许温升 10 ℃")));
+    }
+
+    // Typed from the keyboard alone: Tab and the arrows move between cells, typing replaces a
+    // cell's text and Enter keeps it.
+    void keyboardEditsTheTable() {
+        QTableView* view = window_->view();
+        view->setFocus();
+        view->setCurrentIndex(window_->table().index(0, int(PathColumn::FirstSize)));
+        const auto typeInCell = [view](const QString& text) {
+            // The first key opens the cell's editor with it; the rest go to the editor.
+            QTest::keyClicks(view, text.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents(); // the editor closes once back in the event loop
+        };
+        typeInCell(QStringLiteral("100mil"));
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(view->currentIndex().column(), int(PathColumn::SecondSize));
+        typeInCell(QStringLiteral("2oz"));
+        QTest::keyClick(view, Qt::Key_Right);
+        typeInCell(QStringLiteral("40mm"));
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QTest::keyClick(view, Qt::Key_Backtab);
+        QCOMPARE(view->currentIndex().column(), int(PathColumn::Layer));
+        // The layer is chosen from a list, also with the keyboard.
+        QTest::keyClick(view, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        const PathElementTexts& trace = window_->table().elements().at(0);
+        QCOMPARE(QString::fromStdString(trace.width), QStringLiteral("100mil"));
+        QCOMPARE(QString::fromStdString(trace.thickness), QStringLiteral("2oz"));
+        QCOMPARE(QString::fromStdString(trace.length), QStringLiteral("40mm"));
+        QCOMPARE(trace.layer, Layer::Inner);
+    }
+
+    void rowsAreAddedMovedAndRemoved() {
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
+        QCOMPARE(shown(1, PathColumn::Kind), QStringLiteral("过孔"));
+        QTableView* view = window_->view();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(shown(0, PathColumn::Kind), QStringLiteral("过孔"));
+        QCOMPARE(view->currentIndex().row(), 0);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(window_->table().rowCount(), 1);
+        QCOMPARE(shown(0, PathColumn::Kind), QStringLiteral("走线"));
+    }
+
+    // What is copied from the table pastes back as the same path.
+    void copyThenPasteGivesTheSamePath() {
+        pasteWhole(kReferenceLines);
+        const std::vector<PathElementTexts> before = window_->table().elements();
+        window_->view()->clearSelection();
+        QTest::keyClick(window_->view(), Qt::Key_C, Qt::ControlModifier);
+        pasteWhole(QApplication::clipboard()->text());
+        QCOMPARE(window_->table().elements() == before, true);
+        QCOMPARE(window_->table().rowCount(), 4);
+    }
+
+    void badLineIsNamedAndNothingIsPasted() {
+        pasteWhole(QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\n导线\t外层\t1\t1\t1\n"));
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.startsWith(QStringLiteral("第 2 行无法读取：类型“导线”")),
+                 qPrintable(told_.front().text));
+        QCOMPARE(window_->table().rowCount(), 1);
+        QCOMPARE(QString::fromStdString(window_->table().elements().at(0).width),
+                 QStringLiteral("50"));
+    }
+
+    // A cell that does not read is named by row, column and text; the earlier figures stay,
+    // marked stale.
+    void badCellNamesRowAndColumn_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("width") << "走线\t外层\t100mil\t1oz\t50mm\n走线\t外层\tabc\t1oz\t5mm\n"
+                               << "第 2 行的线宽“abc”";
+        QTest::newRow("no vias") << "过孔\t0.3mm\t25um\t1.6mm\t0\n"
+                                 << "第 1 行的个数“0”必须是正数";
+        QTest::newRow("part of a via") << "过孔\t0.3mm\t25um\t1.6mm\t2.5\n"
+                                       << "第 1 行的个数“2.5”必须是整数";
+    }
+
+    void badCellNamesRowAndColumn() {
+        QFETCH(QString, lines);
+        QFETCH(QString, said);
+        const QString before = field("总电阻")->text();
+        pasteWhole(lines);
+        compute();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.startsWith(said), qPrintable(told_.front().text));
+        QCOMPARE(field("总电阻")->text(), before);
+        QVERIFY(field("总电阻")->toolTip().startsWith(QStringLiteral("输入已更改")));
+    }
+
+    void emptyPathIsRefused() {
+        QTableView* view = window_->view();
+        view->setFocus();
+        view->setCurrentIndex(window_->table().index(0, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+        compute();
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.front().text, QStringLiteral("电流路径中还没有元件：请先添加走线或过孔。"));
+    }
+
+    // Saved, the program closed, the file opened again: the same texts and figures.
+    void savedPathOpensAgain() {
+        const QTemporaryDir folder;
+        setInputs(QStringLiteral("5"), QStringLiteral("50mV"));
+        pasteWhole(kReferenceLines);
+        compute();
+        chosenFile_ = folder.filePath(QStringLiteral("net"));
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(window_->fileName(), folder.filePath(QStringLiteral("net.json")));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径 - net.json[*]"));
+        QVERIFY(!window_->isWindowModified());
+        const std::vector<PathElementTexts> saved = window_->table().elements();
+
+        QSettings().clear();
+        open();
+        chosenFile_ = folder.filePath(QStringLiteral("net.json"));
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(window_->table().elements() == saved, true);
+        QCOMPARE(field("压降上限")->text(), QStringLiteral("50mV"));
+        QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
+        QVERIFY(!window_->isWindowModified());
+        ReplaceText(*field("电流"), QStringLiteral("4"));
+        pasteWhole(QStringLiteral("走线\t外层\t10\t1oz\t1mm\n"));
+        QVERIFY(window_->isWindowModified());
+    }
+
+    // A file that does not open is refused with its reason, and the path stays as it was.
+    void brokenFileLeavesThePath() {
+        const QTemporaryDir folder;
+        chosenFile_ = folder.filePath(QStringLiteral("broken.json"));
+        QFile file(chosenFile_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "tracecurrent-path", "version": 9})");
+        file.close();
+        pasteWhole(kReferenceLines);
+        const std::vector<PathElementTexts> before = window_->table().elements();
+        window_->open();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.contains(QStringLiteral("broken.json")),
+                 qPrintable(told_.front().text));
+        QVERIFY(told_.front().text.contains(QStringLiteral("新版")));
+        QCOMPARE(window_->table().elements() == before, true);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径[*]"));
+    }
+
+    // A save that cannot be written says so and names the file.
+    void failedSaveIsTold() {
+        const QTemporaryDir folder;
+        QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        chosenFile_ = folder.filePath(QStringLiteral("plain.txt/net.json"));
+        window_->saveAs();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY(told_.front().text.contains(QStringLiteral("net.json")));
+        QVERIFY(window_->fileName().isEmpty());
+    }
+
+    // Closing the window or the program loses nothing: the path comes back as it was left.
+    void pathIsRememberedAcrossRestarts() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        const std::vector<PathElementTexts> left = window_->table().elements();
+        window_->close();
+        open();
+        QCOMPARE(window_->table().elements() == left, true);
+        QCOMPARE(field("电流")->text(), QStringLiteral("5"));
+        QVERIFY(window_->isWindowModified());
+        QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
+    }
+
+    void copyResultsGivesPlainNumbers() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        compute();
+        // Rows removed and added since are not in the figures copied, which say they are stale.
+        window_->view()->setCurrentIndex(window_->table().index(0, 0));
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "remove"), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "remove"), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
+        window_->copyResults();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QVERIFY(lines.front().startsWith(QStringLiteral("注意：输入已更改")));
+        QVERIFY(lines.contains(QStringLiteral("电流(A)\t5")));
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith(QStringLiteral("1\t走线\t外层\t100mil\t1oz\t50mm\t"));
+        }));
+        QVERIFY(lines.contains(QStringLiteral("最热元件(行)\t4")));
+        const auto row = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith(
+                QStringLiteral("4\t走线\t外层\t20mil\t1oz\t2mm\t\tIPC-2152 外层\t124."));
+        });
+        QVERIFY(row != lines.end());
+    }
+};
+
+} // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    return tracecurrent::RunWindowTest<tracecurrent::PathWindowTest>(argc, argv);
+}
+
+#include "PathWindowTest.moc"

@@ -1,0 +1,137 @@
+#include "PathMessage.h"
+
+#include "FailureMessage.h"
+#include "InputProblemText.h"
+#include "PathTableModel.h"
+#include "QuantityHelp.h"
+
+namespace tracecurrent {
+
+namespace {
+
+const std::string& TypedText(const PathElementTexts& element, PathField field) {
+    switch (field) {
+    case PathField::Width:
+        return element.width;
+    case PathField::Thickness:
+        return element.thickness;
+    case PathField::Length:
+        return element.length;
+    case PathField::Hole:
+        return element.hole;
+    case PathField::Plating:
+        return element.plating;
+    case PathField::BoardThickness:
+        return element.boardThickness;
+    case PathField::Layer:
+    case PathField::Count:
+        break;
+    }
+    return element.count;
+}
+
+Dimension DimensionOf(PathField field) {
+    switch (field) {
+    case PathField::Thickness:
+        return Dimension::Thickness;
+    case PathField::Length:
+        return Dimension::Length;
+    default:
+        return Dimension::TraceWidth;
+    }
+}
+
+QString InputText(const PathFailure& failure) {
+    const PathInput input = *failure.input;
+    const QString name = PathInputName(input);
+    if (failure.problem != InputProblem::Unreadable) {
+        return InputProblemText(failure.problem, name, input == PathInput::DropLimit);
+    }
+    const QString what = WhatWasNotUnderstood(name, failure.conversion) + QLatin1Char('\n');
+    switch (input) {
+    case PathInput::Current:
+        return what + CurrentHelp();
+    case PathInput::Ambient:
+        return what + AmbientHelp();
+    case PathInput::Rise:
+        return what + RiseHelp();
+    case PathInput::DropLimit:
+        break;
+    }
+    return what + QStringLiteral("压降上限可写 50mV、0.05V，不带单位时按 mV；不填则不检查压降。");
+}
+
+QString ElementText(const PathFailure& failure, const PathTexts& texts) {
+    const std::size_t row = *failure.element;
+    if (!failure.field) {
+        return QStringLiteral(
+                   "第 %1 行的电阻、压降或功耗超出了可计算的数值范围，请检查该行的输入。")
+            .arg(row + 1);
+    }
+    const PathField field = *failure.field;
+    const QString typed = QString::fromStdString(TypedText(texts.elements.at(row), field));
+    QString place = QStringLiteral("第 %1 行的%2").arg(row + 1).arg(PathFieldName(field));
+    if (!typed.isEmpty()) {
+        place += QStringLiteral("“%1”").arg(Quoted(typed));
+    }
+    if (failure.problem != InputProblem::Unreadable) {
+        return InputProblemText(failure.problem, place);
+    }
+    if (field == PathField::Count) {
+        return WhatWasNotUnderstood(place, failure.conversion);
+    }
+    return ConversionExplanation(place, DimensionOf(field), failure.conversion);
+}
+
+} // namespace
+
+QString PathInputName(PathInput input) {
+    switch (input) {
+    case PathInput::Current:
+        return QStringLiteral("电流");
+    case PathInput::Ambient:
+        return QStringLiteral("环境温度");
+    case PathInput::Rise:
+        return QStringLiteral("允许温升");
+    case PathInput::DropLimit:
+        break;
+    }
+    return QStringLiteral("压降上限");
+}
+
+QString PathLineErrorText(const PathLineError& error) {
+    const QString cell = Quoted(QString::fromStdString(error.cell));
+    QString what;
+    switch (error.problem) {
+    case PathLineProblem::UnknownKind:
+        what = QStringLiteral("类型“%1”无法识别，应为“走线”或“过孔”").arg(cell);
+        break;
+    case PathLineProblem::UnknownLayer:
+        what = QStringLiteral("层“%1”无法识别，应为“外层”或“内层”").arg(cell);
+        break;
+    case PathLineProblem::WrongCellCount:
+        what = QStringLiteral("有 %1 格，应为 5 格（类型和 4 个值，以制表符分隔）")
+                   .arg(error.cellCount);
+        break;
+    }
+    return QStringLiteral("第 %1 行无法读取：%2。没有粘贴任何内容。\n每行一个元件，例如：\n"
+                          "走线→外层→100mil→1oz→50mm\n过孔→0.3mm→25um→1.6mm→4（→为制表符）")
+        .arg(error.line)
+        .arg(what);
+}
+
+Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts) {
+    QString text;
+    if (failure.emptyPath) {
+        text = QStringLiteral("电流路径中还没有元件：请先添加走线或过孔。");
+    } else if (failure.input) {
+        text = InputText(failure);
+    } else if (failure.element) {
+        text = ElementText(failure, texts);
+    } else {
+        text = QStringLiteral("路径的总电阻、总压降或总功耗超出了可计算的数值范围，请检查输入。");
+    }
+    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
+}
+
+} // namespace tracecurrent

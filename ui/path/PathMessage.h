@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CurrentPath.h"
+#include "Message.h"
+#include "PathLines.h"
+
+#include <QString>
+
+namespace tracecurrent {
+
+// What the path's own inputs are called: "电流", "压降上限".
+QString PathInputName(PathInput input);
+
+// Why the path cannot be computed, naming the input, or the row, the column and the text as
+// typed.
+Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts);
+
+// Why pasted lines were not taken: the line by its number and what is wrong with it.
+QString PathLineErrorText(const PathLineError& error);
+
+} // namespace tracecurrent

@@ -1,0 +1,465 @@
+#include "PathTableModel.h"
+
+#include "ConductorHeatText.h"
+#include "FigureText.h"
+#include "LimitText.h"
+#include "ModelNames.h"
+#include "ResultField.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
+#include <QStringList>
+
+#include <utility>
+
+namespace tracecurrent {
+
+namespace {
+
+QString ColumnName(PathColumn column) {
+    switch (column) {
+    case PathColumn::Kind:
+        return QStringLiteral("类型");
+    case PathColumn::Layer:
+        return QStringLiteral("层");
+    case PathColumn::FirstSize:
+        return QStringLiteral("线宽/孔径");
+    case PathColumn::SecondSize:
+        return QStringLiteral("铜厚/孔铜厚度");
+    case PathColumn::ThirdSize:
+        return QStringLiteral("长度/板厚");
+    case PathColumn::Count:
+        return QStringLiteral("个数");
+    case PathColumn::Model:
+        return QStringLiteral("模型");
+    case PathColumn::Rise:
+        return QStringLiteral("温升");
+    case PathColumn::Temperature:
+        return QStringLiteral("导体温度");
+    case PathColumn::Resistance:
+        return QStringLiteral("电阻");
+    case PathColumn::Drop:
+        return QStringLiteral("压降");
+    case PathColumn::Loss:
+        return QStringLiteral("功耗");
+    case PathColumn::Density:
+        return QStringLiteral("电流密度");
+    case PathColumn::AllowedCurrent:
+        break;
+    }
+    return QStringLiteral("允许电流");
+}
+
+bool IsInput(PathColumn column) {
+    return column <= PathColumn::Count;
+}
+
+QString ModelText(const PathElementFigures& figures, Layer layer) {
+    return figures.kind == PathElementKind::Trace
+               ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(layer)
+               : QStringLiteral("IPC-2221 内层系数");
+}
+
+} // namespace
+
+std::optional<PathField> FieldAt(PathElementKind kind, PathColumn column) {
+    const bool trace = kind == PathElementKind::Trace;
+    switch (column) {
+    case PathColumn::Layer:
+        return trace ? std::optional(PathField::Layer) : std::nullopt;
+    case PathColumn::FirstSize:
+        return trace ? PathField::Width : PathField::Hole;
+    case PathColumn::SecondSize:
+        return trace ? PathField::Thickness : PathField::Plating;
+    case PathColumn::ThirdSize:
+        return trace ? PathField::Length : PathField::BoardThickness;
+    case PathColumn::Count:
+        return trace ? std::nullopt : std::optional(PathField::Count);
+    default:
+        return std::nullopt;
+    }
+}
+
+PathColumn ColumnOf(PathField field) {
+    switch (field) {
+    case PathField::Layer:
+        return PathColumn::Layer;
+    case PathField::Width:
+    case PathField::Hole:
+        return PathColumn::FirstSize;
+    case PathField::Thickness:
+    case PathField::Plating:
+        return PathColumn::SecondSize;
+    case PathField::Length:
+    case PathField::BoardThickness:
+        return PathColumn::ThirdSize;
+    case PathField::Count:
+        break;
+    }
+    return PathColumn::Count;
+}
+
+QString PathFieldName(PathField field) {
+    switch (field) {
+    case PathField::Layer:
+        return QStringLiteral("层");
+    case PathField::Width:
+        return QStringLiteral("线宽");
+    case PathField::Thickness:
+        return QStringLiteral("铜厚");
+    case PathField::Length:
+        return QStringLiteral("长度");
+    case PathField::Hole:
+        return QStringLiteral("孔径");
+    case PathField::Plating:
+        return QStringLiteral("孔铜厚度");
+    case PathField::BoardThickness:
+        return QStringLiteral("板厚");
+    case PathField::Count:
+        break;
+    }
+    return QStringLiteral("个数");
+}
+
+QString PathKindName(PathElementKind kind) {
+    return kind == PathElementKind::Trace ? QStringLiteral("走线") : QStringLiteral("过孔");
+}
+
+int PathTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(elements_.size());
+}
+
+int PathTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kPathColumns;
+}
+
+QString PathTableModel::text(const PathElementTexts& element, PathColumn column) const {
+    if (column == PathColumn::Kind) {
+        return PathKindName(element.kind);
+    }
+    const auto field = FieldAt(element.kind, column);
+    if (!field) {
+        return {};
+    }
+    switch (*field) {
+    case PathField::Layer:
+        return LayerName(element.layer);
+    case PathField::Width:
+        return QString::fromStdString(element.width);
+    case PathField::Thickness:
+        return QString::fromStdString(element.thickness);
+    case PathField::Length:
+        return QString::fromStdString(element.length);
+    case PathField::Hole:
+        return QString::fromStdString(element.hole);
+    case PathField::Plating:
+        return QString::fromStdString(element.plating);
+    case PathField::BoardThickness:
+        return QString::fromStdString(element.boardThickness);
+    case PathField::Count:
+        break;
+    }
+    return QString::fromStdString(element.count);
+}
+
+QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
+    const auto& shown = figures_.at(row);
+    if (!shown) {
+        return {};
+    }
+    const PathElementFigures& figures = *shown;
+    QString text;
+    switch (column) {
+    case PathColumn::Model:
+        return ModelText(figures, elements_.at(row).layer);
+    case PathColumn::Rise:
+        text = Significant(figures.rise) + QStringLiteral(" ℃");
+        break;
+    case PathColumn::Temperature:
+        text = figures.temperature ? Significant(*figures.temperature) + QStringLiteral(" ℃")
+                                   : MeltedCellText();
+        break;
+    case PathColumn::Resistance:
+        text = WithPrefix(figures.resistance, "Ω");
+        break;
+    case PathColumn::Drop:
+        text = WithPrefix(figures.drop, "V");
+        break;
+    case PathColumn::Loss:
+        text = WithPrefix(figures.loss, "W");
+        break;
+    case PathColumn::Density:
+        text = Significant(figures.density) + QStringLiteral(" A/mm²");
+        break;
+    case PathColumn::AllowedCurrent:
+        text = Significant(figures.allowedCurrent) + QStringLiteral(" A");
+        break;
+    default:
+        return {};
+    }
+    return flagged(row, column) ? text + QStringLiteral(" *") : text;
+}
+
+// The rise and the conductor temperature carry the element's cautions: beyond the model's
+// fitted range, beyond the allowed rise, too hot for the board or melted.
+bool PathTableModel::flagged(std::size_t row, PathColumn column) const {
+    const PathElementFigures& figures = *figures_.at(row);
+    switch (column) {
+    case PathColumn::Rise:
+        return figures.beyondAllowedRise || !figures.traceLimits.empty() ||
+               !figures.viaLimits.empty();
+    case PathColumn::Temperature:
+        return figures.aboveBoardLimit || figures.melted;
+    default:
+        return false;
+    }
+}
+
+QString PathTableModel::figureHint(std::size_t row, PathColumn column) const {
+    const PathElementFigures& figures = *figures_.at(row);
+    const PathElementTexts& element = elements_.at(row);
+    QStringList hints;
+    switch (column) {
+    case PathColumn::Rise: {
+        hints << QStringLiteral("温升 %1 ℃").arg(Precise(figures.rise));
+        if (figures.beyondAllowedRise) {
+            hints << QStringLiteral("超过允许温升 %1 ℃。").arg(Precise(allowedRise_));
+        }
+        QStringList limits;
+        for (const RangeLimit limit : figures.traceLimits) {
+            limits << LimitText(limit, FittedRangeOf(TraceModel::Ipc2152, element.layer));
+        }
+        for (const ViaLimit limit : figures.viaLimits) {
+            limits << LimitText(limit, kRecommendedViaRating);
+        }
+        if (!limits.isEmpty()) {
+            hints << QStringLiteral("超出 %1 的适用范围：%2。此值仅供参考。")
+                         .arg(figures.kind == PathElementKind::Trace ? QStringLiteral("IPC-2152")
+                                                                     : QStringLiteral("IPC-2221"),
+                              limits.join(QStringLiteral("，")));
+        }
+        break;
+    }
+    case PathColumn::Temperature:
+        if (figures.melted) {
+            hints << MeltedText();
+        } else {
+            hints << QStringLiteral("导体温度 %1 ℃").arg(Precise(*figures.temperature));
+            if (figures.aboveBoardLimit) {
+                hints << BoardLimitText();
+            }
+        }
+        break;
+    case PathColumn::Resistance:
+        hints << QStringLiteral("电阻 %1 Ω").arg(Precise(figures.resistance));
+        break;
+    case PathColumn::Drop:
+        hints << QStringLiteral("压降 %1 V").arg(Precise(figures.drop));
+        break;
+    case PathColumn::Loss:
+        hints << QStringLiteral("功耗 %1 W").arg(Precise(figures.loss));
+        break;
+    case PathColumn::Density:
+        hints << QStringLiteral("电流密度 %1 A/mm²").arg(Precise(figures.density));
+        break;
+    case PathColumn::AllowedCurrent:
+        hints << QStringLiteral("温升不超过 %1 ℃ 时本元件可通过 %2 A")
+                     .arg(Precise(allowedRise_), Precise(figures.allowedCurrent));
+        break;
+    default:
+        break;
+    }
+    return hints.join(QLatin1Char('\n'));
+}
+
+QVariant PathTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const auto row = std::size_t(index.row());
+    const auto column = PathColumn(index.column());
+    const PathElementTexts& element = elements_.at(row);
+    const bool input = IsInput(column);
+    const bool applies = !input || column == PathColumn::Kind || FieldAt(element.kind, column);
+    const QString shown = input ? text(element, column) : figureText(row, column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return shown;
+    case Qt::AccessibleTextRole: {
+        if (!input) {
+            return QStringLiteral("%1 第 %2 行").arg(ColumnName(column)).arg(index.row() + 1);
+        }
+        const auto field = FieldAt(element.kind, column);
+        return QStringLiteral("第 %1 行 %2")
+            .arg(index.row() + 1)
+            .arg(field ? PathFieldName(*field) : ColumnName(column));
+    }
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole: {
+        if (input || !figures_.at(row) || column == PathColumn::Model) {
+            return role == Qt::ToolTipRole ? QVariant() : QVariant(shown);
+        }
+        const QString hint = figureHint(row, column);
+        return stale_ ? StaleHint(QStringLiteral("计算")) + QLatin1Char('\n') + hint : hint;
+    }
+    case Qt::BackgroundRole:
+        if (!applies) {
+            return QApplication::palette().brush(QPalette::Window);
+        }
+        if (!input && figures_.at(row) && flagged(row, column)) {
+            return QBrush(CautionColour());
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (!input && stale_) {
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        }
+        if (!input && figures_.at(row) && flagged(row, column)) {
+            return QBrush(Qt::black);
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return input ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool PathTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
+        return false;
+    }
+    PathElementTexts& element = elements_.at(std::size_t(index.row()));
+    const auto field = FieldAt(element.kind, PathColumn(index.column()));
+    if (!field) {
+        return false;
+    }
+    const QString typed = value.toString();
+    const std::string text = typed.toStdString();
+    switch (*field) {
+    case PathField::Layer:
+        if (typed == LayerName(Layer::Outer) || typed == LayerName(Layer::Inner)) {
+            element.layer = typed == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
+        } else {
+            return false;
+        }
+        break;
+    case PathField::Width:
+        element.width = text;
+        break;
+    case PathField::Thickness:
+        element.thickness = text;
+        break;
+    case PathField::Length:
+        element.length = text;
+        break;
+    case PathField::Hole:
+        element.hole = text;
+        break;
+    case PathField::Plating:
+        element.plating = text;
+        break;
+    case PathField::BoardThickness:
+        element.boardThickness = text;
+        break;
+    case PathField::Count:
+        element.count = text;
+        break;
+    }
+    emit dataChanged(index, index);
+    changed();
+    return true;
+}
+
+Qt::ItemFlags PathTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const PathElementTexts& element = elements_.at(std::size_t(index.row()));
+    if (FieldAt(element.kind, PathColumn(index.column()))) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+QVariant PathTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    return ColumnName(PathColumn(section));
+}
+
+bool PathTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) {
+        return false;
+    }
+    beginRemoveRows({}, row, row + count - 1);
+    elements_.erase(elements_.begin() + row, elements_.begin() + row + count);
+    figures_.erase(figures_.begin() + row, figures_.begin() + row + count);
+    endRemoveRows();
+    changed();
+    return true;
+}
+
+void PathTableModel::setElements(std::vector<PathElementTexts> elements) {
+    beginResetModel();
+    elements_ = std::move(elements);
+    figures_.assign(elements_.size(), std::nullopt);
+    endResetModel();
+    changed();
+}
+
+void PathTableModel::insertElements(int row, const std::vector<PathElementTexts>& elements) {
+    if (elements.empty()) {
+        return;
+    }
+    beginInsertRows({}, row, row + int(elements.size()) - 1);
+    elements_.insert(elements_.begin() + row, elements.begin(), elements.end());
+    figures_.insert(figures_.begin() + row, elements.size(), std::nullopt);
+    endInsertRows();
+    changed();
+}
+
+void PathTableModel::swapWithNext(int row) {
+    if (row < 0 || row + 1 >= rowCount()) {
+        return;
+    }
+    beginMoveRows({}, row + 1, row + 1, {}, row);
+    std::swap(elements_.at(std::size_t(row)), elements_.at(std::size_t(row) + 1));
+    std::swap(figures_.at(std::size_t(row)), figures_.at(std::size_t(row) + 1));
+    endMoveRows();
+    changed();
+}
+
+void PathTableModel::showFigures(const PathResult& result) {
+    allowedRise_ = result.allowedRise;
+    figures_.assign(elements_.size(), std::nullopt);
+    for (std::size_t row = 0; row < result.elements.size() && row < figures_.size(); ++row) {
+        figures_.at(row) = result.elements.at(row);
+    }
+    stale_ = false;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kPathColumns - 1));
+}
+
+void PathTableModel::markStale() {
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, int(PathColumn::Model)), index(rowCount() - 1, kPathColumns - 1));
+    }
+}
+
+void PathTableModel::changed() {
+    markStale();
+    emit edited();
+}
+
+} // namespace tracecurrent

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CurrentPath.h"
+#include "PathElement.h"
+
+#include <QAbstractTableModel>
+
+#include <optional>
+#include <vector>
+
+namespace tracecurrent {
+
+// The columns of the path's table: what is typed for an element, then what it does. A trace
+// and a via group share the three size columns; the layer is a trace's alone and the count a
+// via group's.
+enum class PathColumn {
+    Kind,
+    Layer,
+    FirstSize,  // 线宽 / 孔径
+    SecondSize, // 铜厚 / 孔铜厚度
+    ThirdSize,  // 长度 / 板厚
+    Count,
+    Model,
+    Rise,
+    Temperature,
+    Resistance,
+    Drop,
+    Loss,
+    Density,
+    AllowedCurrent,
+};
+inline constexpr int kPathColumns = int(PathColumn::AllowedCurrent) + 1;
+
+// The field of an element a column holds, when the element has one there.
+std::optional<PathField> FieldAt(PathElementKind kind, PathColumn column);
+// The column of a field.
+PathColumn ColumnOf(PathField field);
+// What a field is called in captions and messages: "线宽", "孔铜厚度".
+QString PathFieldName(PathField field);
+QString PathKindName(PathElementKind kind); // "走线", "过孔"
+
+// The elements of a path, as typed, and their figures once computed, as a table. The texts
+// are edited in place; an edit marks every figure stale until the next computation.
+class PathTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    const std::vector<PathElementTexts>& elements() const { return elements_; }
+    void setElements(std::vector<PathElementTexts> elements);
+    // Puts `elements` in at `row`.
+    void insertElements(int row, const std::vector<PathElementTexts>& elements);
+    // Swaps the element at `row` with the one below it.
+    void swapWithNext(int row);
+
+    // The figures of the elements, in their order. They stay with their elements as these
+    // move, greyed from the first edit until the next computation.
+    void showFigures(const PathResult& result);
+    void markStale();
+    bool stale() const { return stale_; }
+
+signals:
+    // The texts changed: an edit, an element added, removed or moved.
+    void edited();
+
+private:
+    QString text(const PathElementTexts& element, PathColumn column) const;
+    QString figureText(std::size_t row, PathColumn column) const;
+    QString figureHint(std::size_t row, PathColumn column) const;
+    bool flagged(std::size_t row, PathColumn column) const;
+    void changed();
+
+    std::vector<PathElementTexts> elements_;
+    std::vector<std::optional<PathElementFigures>> figures_; // one for each element
+    double allowedRise_ = 0;                                 // ℃, of the figures shown
+    bool stale_ = false;
+};
+
+} // namespace tracecurrent

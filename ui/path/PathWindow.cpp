@@ -1,0 +1,496 @@
+#include "PathWindow.h"
+
+#include "FigureText.h"
+#include "PathFile.h"
+#include "PathFileError.h"
+#include "PathLayerDelegate.h"
+#include "PathLines.h"
+#include "PathMessage.h"
+#include "PathReport.h"
+#include "QuantityText.h"
+#include "TraceDesign.h"
+#include "WindowCommands.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tracecurrent {
+
+namespace {
+
+const QString kElementsKey = QStringLiteral("path/elements");
+const QString kFileKey = QStringLiteral("path/file");
+const QString kFolderKey = QStringLiteral("path/folder");
+const QString kModifiedKey = QStringLiteral("path/modified");
+
+TextCheck DesignReading(DesignField field) {
+    return [field](const QString& text) {
+        return std::holds_alternative<double>(ReadDesignField(field, text.toStdString()));
+    };
+}
+
+InputField InputOf(PathInput input) {
+    const auto field = [](const char* key, const char* unit, const char* text, const QString& tip,
+                          TextCheck reads) {
+        return InputField{{},
+                          QString::fromUtf8(unit),
+                          QLatin1String(text),
+                          tip,
+                          QStringLiteral("path/") + QLatin1String(key),
+                          {},
+                          std::move(reads)};
+    };
+    InputField made;
+    switch (input) {
+    case PathInput::Current:
+        made = field("current", "A", "3A",
+                     QStringLiteral("流过整条路径的电流，单位 A；也可带单位，例如 5A、500mA"),
+                     DesignReading(DesignField::Current));
+        break;
+    case PathInput::Ambient:
+        made = field("ambient", "℃", "25", QStringLiteral("环境温度，单位 ℃"),
+                     DesignReading(DesignField::Ambient));
+        break;
+    case PathInput::Rise:
+        made = field(
+            "rise", "℃", "10",
+            QStringLiteral("每个元件允许的温升，单位 ℃，例如 10、10℃；也可写开尔文，例如 10K"),
+            DesignReading(DesignField::Rise));
+        break;
+    case PathInput::DropLimit:
+        made = field("dropLimit", "mV", "",
+                     QStringLiteral("整条路径允许的压降，例如 50mV、0.05V；不带单位时按 mV；"
+                                    "不填则不检查压降"),
+                     [](const QString& text) {
+                         return text.trimmed().isEmpty() ||
+                                std::holds_alternative<double>(ReadVoltage(text.toStdString()));
+                     });
+        break;
+    }
+    made.name = PathInputName(input);
+    return made;
+}
+
+PathElementTexts NewTrace() {
+    PathElementTexts trace;
+    trace.width = "50";
+    trace.thickness = "1oz";
+    trace.length = "20mm";
+    return trace;
+}
+
+PathElementTexts NewVia() {
+    PathElementTexts via;
+    via.kind = PathElementKind::Via;
+    via.hole = "0.3mm";
+    via.plating = "25um";
+    via.boardThickness = "1.6mm";
+    via.count = "1";
+    return via;
+}
+
+QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {
+    const QString filter = QStringLiteral("电流路径 (*.json);;所有文件 (*)");
+    return saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("保存电流路径"), folder,
+                                                 filter)
+                  : QFileDialog::getOpenFileName(parent, QStringLiteral("打开电流路径"), folder,
+                                                 filter);
+}
+
+} // namespace
+
+PathWindow::PathWindow()
+    : inputs_(
+          *this, [this] { shown_.markStale(); }, [this] { compute(); }) {
+    setObjectName(QStringLiteral("PathWindow"));
+    chooseFile_ = [this](bool saving, const QString& folder) {
+        return ChooseWithDialog(this, saving, folder);
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inputs_.addFrame(*this, kPathInputs, InputOf));
+    layout->addWidget(createTable(), 1);
+    layout->addLayout(createButtons());
+    note_ = new NoteLine;
+    layout->addWidget(note_);
+    layout->addWidget(createTotals());
+    layout->addWidget(new QLabel(
+        QStringLiteral(
+            "走线按 IPC-2152（所在层）求温升；过孔按 IPC-2221 内层系数 0.024，以每孔分得的"
+            "电流求温升。各元件的电阻按各自的导体温度（环境温度 + 温升）计算。"),
+        this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("各元件分别计算，互不加热：夹在宽走线之间的一小段细线实际比它的数值凉，"
+                       "而相邻的热元件会让彼此更热。* 超出适用范围、超过允许温升或温度过高，"
+                       "悬停查看原因。"),
+        this));
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        label->setWordWrap(true);
+    }
+
+    shown_.followStale([this](const QString& notice) {
+        if (!notice.isEmpty()) {
+            table_.markStale();
+        }
+    });
+    SetUpWindowKeys(*this, [this] { copyResults(); });
+    // Restored before edits are followed: what was kept is no change.
+    restoreElements();
+    connect(&table_, &PathTableModel::edited, this, [this] {
+        shown_.markStale();
+        setWindowModified(true);
+        QSettings().setValue(kModifiedKey, true);
+        rememberElements();
+    });
+    setFile(QSettings().value(kFileKey).toString(), QSettings().value(kModifiedKey).toBool());
+    inputs_[kPathInputs.front()]->setFocus();
+    resultTexts_ = texts();
+    const auto outcome = ComputePath(resultTexts_);
+    if (std::holds_alternative<PathResult>(outcome)) {
+        result_ = std::get<PathResult>(outcome);
+        showResult();
+    }
+    note_->say(inputs_.notes().join(QLatin1Char(' ')));
+}
+
+QWidget* PathWindow::createTable() {
+    auto* frame = new QGroupBox(QStringLiteral("路径元件（从电源到负载）"), this);
+    frame->setObjectName(QStringLiteral("elements"));
+    auto* layout = new QVBoxLayout(frame);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const QString& caption, const char* name, const QString& tip,
+                            auto handler) {
+        auto* made = new QPushButton(caption, frame);
+        made->setObjectName(QLatin1String(name));
+        made->setToolTip(tip);
+        connect(made, &QPushButton::clicked, this, handler);
+        buttons->addWidget(made);
+        return made;
+    };
+    button(QStringLiteral("添加走线"), "addTrace", QStringLiteral("在末尾添加一段走线"),
+           [this] { appendElement(NewTrace()); });
+    button(QStringLiteral("添加过孔"), "addVia", QStringLiteral("在末尾添加一组并联的过孔"),
+           [this] { appendElement(NewVia()); });
+    button(QStringLiteral("删除"), "remove", QStringLiteral("删除选中的行（Delete）"),
+           [this] { removeSelected(); });
+    button(QStringLiteral("上移"), "moveUp", QStringLiteral("把当前行上移一行（Ctrl+Up）"),
+           [this] { moveCurrent(-1); });
+    button(QStringLiteral("下移"), "moveDown", QStringLiteral("把当前行下移一行（Ctrl+Down）"),
+           [this] { moveCurrent(1); });
+    buttons->addStretch();
+    button(QStringLiteral("打开…"), "open", QStringLiteral("打开电流路径文件（Ctrl+O）"),
+           [this] { open(); });
+    button(QStringLiteral("保存"), "save", QStringLiteral("保存到当前文件（Ctrl+S）"),
+           [this] { save(); });
+    button(QStringLiteral("另存为…"), "saveAs", QStringLiteral("保存到另一个文件（Ctrl+Shift+S）"),
+           [this] { saveAs(); });
+    layout->addLayout(buttons);
+
+    view_ = new QTableView(frame);
+    view_->setObjectName(QStringLiteral("path"));
+    view_->setAccessibleName(QStringLiteral("路径元件"));
+    view_->setModel(&table_);
+    view_->setItemDelegateForColumn(int(PathColumn::Layer), new PathLayerDelegate(view_));
+    view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::EditKeyPressed);
+    view_->setTabKeyNavigation(true);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu;
+        menu.addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
+        menu.addAction(QStringLiteral("复制元件"), this, [this] { copyElements(); });
+        menu.addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
+        menu.exec(view_->viewport()->mapToGlobal(at));
+    });
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->setMinimumSize(view_->fontMetrics().horizontalAdvance(QString(125, QLatin1Char('0'))),
+                          view_->fontMetrics().height() * 12);
+    layout->addWidget(view_);
+
+    const auto shortcut = [this](const QKeySequence& keys, auto handler) {
+        auto* made = new QShortcut(keys, view_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(made, &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence::Paste, [this] { paste(); });
+    shortcut(QKeySequence::Copy, [this] { copyElements(); });
+    shortcut(QKeySequence::Delete, [this] { removeSelected(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveCurrent(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveCurrent(1); });
+    const auto windowShortcut = [this](const QKeySequence& keys, auto handler) {
+        auto* made = new QShortcut(keys, this);
+        connect(made, &QShortcut::activated, this, handler);
+    };
+    windowShortcut(QKeySequence::Open, [this] { open(); });
+    windowShortcut(QKeySequence::Save, [this] { save(); });
+    windowShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    return frame;
+}
+
+QLayout* PathWindow::createButtons() {
+    auto* layout = new QHBoxLayout;
+    layout->addStretch();
+    AddCommandButtons(
+        *layout, QStringLiteral("输入、各元件的结果和合计"), [this] { compute(); },
+        [this] { copyResults(); });
+    return layout;
+}
+
+QWidget* PathWindow::createTotals() {
+    auto* frame = new QGroupBox(QStringLiteral("整条路径"), this);
+    frame->setObjectName(QStringLiteral("totals"));
+    auto* grid = new QGridLayout(frame);
+    const std::pair<QString, QString> totals[] = {
+        {QStringLiteral("总电阻"), QStringLiteral("000.0 mΩ")},
+        {QStringLiteral("总压降"), QStringLiteral("000.0 mV")},
+        {QStringLiteral("总功耗"), QStringLiteral("000.0 mW")},
+        {QStringLiteral("路径允许电流"), QStringLiteral("000.0 A")},
+        {QStringLiteral("最热元件"), QStringLiteral("第 000 行 走线 000.0 ℃")},
+    };
+    for (std::size_t i = 0; i < totals_.size(); ++i) {
+        const auto& [name, widest] = totals[i];
+        auto* caption = new QLabel(name + QStringLiteral("："), frame);
+        caption->setObjectName(name + QStringLiteral("Label"));
+        QLineEdit* figure = shown_.add(frame, name, widest);
+        caption->setBuddy(figure);
+        const int row = int(i) / 3;
+        const int column = 2 * (int(i) % 3);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(figure, row, column + 1);
+        totals_.at(i) = figure;
+    }
+    conclusion_ = new QLabel(frame);
+    shown_.addText(conclusion_, QStringLiteral("结论"));
+    grid->addWidget(conclusion_, 2, 0, 1, 6);
+    return frame;
+}
+
+PathTexts PathWindow::texts() const {
+    return {inputs_.typed(PathInput::Current), inputs_.typed(PathInput::Ambient),
+            inputs_.typed(PathInput::Rise), inputs_.typed(PathInput::DropLimit), table_.elements()};
+}
+
+void PathWindow::compute() {
+    const PathTexts typed = texts();
+    const auto outcome = ComputePath(typed);
+    if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
+        presenter_(this, PathFailureMessage(*failure, typed));
+        if (failure->element && failure->field) {
+            view_->setCurrentIndex(
+                table_.index(int(*failure->element), int(ColumnOf(*failure->field))));
+            view_->setFocus();
+        } else if (failure->input) {
+            inputs_[*failure->input]->setFocus();
+        }
+        return;
+    }
+    result_ = std::get<PathResult>(outcome);
+    resultTexts_ = typed;
+    showResult();
+}
+
+void PathWindow::showResult() {
+    const PathResult& result = *result_;
+    shown_.show(total(Total::Resistance), WithPrefix(result.resistance, "Ω"),
+                QStringLiteral("总电阻 %1 Ω").arg(Precise(result.resistance)));
+    shown_.show(total(Total::Drop), WithPrefix(result.drop, "V"),
+                QStringLiteral("总压降 %1 V").arg(Precise(result.drop)),
+                result.withinDrop == false);
+    shown_.show(total(Total::Loss), WithPrefix(result.loss, "W"),
+                QStringLiteral("总功耗 %1 W").arg(Precise(result.loss)));
+    shown_.show(
+        total(Total::AllowedCurrent), Significant(result.allowedCurrent) + QStringLiteral(" A"),
+        QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
+        result.allowedCurrent < result.current);
+    const PathElementFigures& hottest = result.elements.at(result.hottest);
+    shown_.show(total(Total::Hottest),
+                QStringLiteral("第 %1 行 %2 %3 ℃")
+                    .arg(result.hottest + 1)
+                    .arg(PathKindName(hottest.kind), Significant(hottest.rise)),
+                QStringLiteral("温升最大的元件"), hottest.beyondAllowedRise);
+    shown_.showText(conclusion_, PathConclusion(result));
+    table_.showFigures(result);
+}
+
+void PathWindow::copyResults() const {
+    if (result_) {
+        QApplication::clipboard()->setText(shown_.copyOf(PathReport(*result_, resultTexts_)));
+    }
+}
+
+QList<int> PathWindow::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row())) {
+            rows.append(index.row());
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void PathWindow::copyElements() const {
+    std::vector<PathElementTexts> elements;
+    const QList<int> rows = selectedRows();
+    for (const int row : rows) {
+        elements.push_back(table_.elements().at(std::size_t(row)));
+    }
+    QApplication::clipboard()->setText(
+        QString::fromStdString(WritePathLines(rows.isEmpty() ? table_.elements() : elements)));
+}
+
+void PathWindow::paste() {
+    const auto read = ReadPathLines(QApplication::clipboard()->text().toStdString());
+    if (const auto* error = std::get_if<PathLineError>(&read)) {
+        presenter_(this,
+                   {QStringLiteral("无法粘贴"), PathLineErrorText(*error), QMessageBox::Warning});
+        return;
+    }
+    const auto& elements = std::get<std::vector<PathElementTexts>>(read);
+    if (elements.empty()) {
+        return;
+    }
+    const QList<int> rows = selectedRows();
+    int at = table_.rowCount();
+    if (!rows.isEmpty()) {
+        at = rows.front();
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            table_.removeRows(*row, 1);
+        }
+    }
+    table_.insertElements(at, elements);
+    view_->clearSelection();
+    view_->setCurrentIndex(table_.index(at, int(PathColumn::FirstSize)));
+}
+
+void PathWindow::appendElement(const PathElementTexts& element) {
+    table_.insertElements(table_.rowCount(), {element});
+    view_->setCurrentIndex(table_.index(table_.rowCount() - 1, int(PathColumn::FirstSize)));
+}
+
+void PathWindow::removeSelected() {
+    QList<int> rows = selectedRows();
+    if (rows.isEmpty() && view_->currentIndex().isValid()) {
+        rows.append(view_->currentIndex().row());
+    }
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        table_.removeRows(*row, 1);
+    }
+}
+
+void PathWindow::moveCurrent(int step) {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const int row = current.row();
+    const int to = row + step;
+    if (to < 0 || to >= table_.rowCount()) {
+        return;
+    }
+    table_.swapWithNext(std::min(row, to));
+    view_->setCurrentIndex(table_.index(to, current.column()));
+}
+
+void PathWindow::open() {
+    const QString file = chooseFile_(false, QSettings().value(kFolderKey).toString());
+    if (!file.isEmpty()) {
+        openFile(file);
+    }
+}
+
+bool PathWindow::openFile(const QString& file) {
+    const auto opened = OpenPathFile(file);
+    if (const auto* error = std::get_if<PathFileError>(&opened)) {
+        presenter_(this,
+                   {QStringLiteral("无法打开"), PathFileErrorText(*error), QMessageBox::Warning});
+        return false;
+    }
+    const PathTexts& path = std::get<PathTexts>(opened);
+    inputs_[PathInput::Current]->setText(QString::fromStdString(path.current));
+    inputs_[PathInput::Ambient]->setText(QString::fromStdString(path.ambient));
+    inputs_[PathInput::Rise]->setText(QString::fromStdString(path.rise));
+    inputs_[PathInput::DropLimit]->setText(QString::fromStdString(path.dropLimit));
+    table_.setElements(path.elements);
+    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    setFile(file);
+    compute();
+    return true;
+}
+
+void PathWindow::save() {
+    if (file_.isEmpty()) {
+        saveAs();
+    } else {
+        saveTo(file_);
+    }
+}
+
+void PathWindow::saveAs() {
+    QString folder = QSettings().value(kFolderKey).toString();
+    if (!file_.isEmpty()) {
+        folder = file_;
+    }
+    QString file = chooseFile_(true, folder);
+    if (file.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".json");
+    }
+    saveTo(file);
+}
+
+bool PathWindow::saveTo(const QString& file) {
+    if (const auto error = SavePathFile(texts(), file)) {
+        presenter_(this,
+                   {QStringLiteral("无法保存"), PathFileErrorText(*error), QMessageBox::Warning});
+        return false;
+    }
+    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    setFile(file);
+    return true;
+}
+
+// The title names the file, with "*" while there are changes not saved in it.
+void PathWindow::setFile(const QString& file, bool modified) {
+    file_ = file;
+    QSettings().setValue(kFileKey, file);
+    QSettings().setValue(kModifiedKey, modified);
+    setWindowTitle(file.isEmpty()
+                       ? QStringLiteral("电流路径[*]")
+                       : QStringLiteral("电流路径 - %1[*]").arg(QFileInfo(file).fileName()));
+    setWindowModified(modified);
+}
+
+// Every change is kept at once, so that closing the window or the program loses nothing.
+void PathWindow::rememberElements() const {
+    QSettings().setValue(kElementsKey, QString::fromStdString(WritePathLines(table_.elements())));
+}
+
+void PathWindow::restoreElements() {
+    const QVariant stored = QSettings().value(kElementsKey);
+    std::vector<PathElementTexts> elements{NewTrace()};
+    if (stored.isValid()) {
+        const auto read = ReadPathLines(stored.toString().toStdString());
+        if (const auto* kept = std::get_if<std::vector<PathElementTexts>>(&read)) {
+            elements = *kept;
+        }
+    }
+    table_.setElements(elements);
+}
+
+} // namespace tracecurrent
