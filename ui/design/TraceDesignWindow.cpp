@@ -6,10 +6,12 @@
 #include "DesignMessage.h"
 #include "FailureMessage.h"
 #include "FieldHints.h"
+#include "FigureText.h"
 #include "LogChart.h"
 #include "NoteLine.h"
 #include "OptionGroupKeys.h"
 #include "QuantityText.h"
+#include "Recommendation.h"
 #include "RememberedInputs.h"
 #include "ResultField.h"
 #include "ResultFigures.h"
@@ -26,10 +28,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <cmath>
 #include <variant>
 
 namespace tracecurrent {
@@ -312,7 +316,46 @@ QWidget* TraceDesignWindow::createCommands() {
             takeMainWindowInputs(mainWindowSource_());
         }
     });
+
+    pathButton_ = new QPushButton(QStringLiteral("加入电流路径"));
+    pathButton_->setObjectName(QStringLiteral("addToPath"));
+    pathButton_->setToolTip(QStringLiteral("把这段走线作为新的一行加入电流路径窗口（F8）；"
+                                           "求线宽时取所选层的推荐线宽"));
+    pathButton_->setEnabled(false);
+    auto* layers = new QMenu(pathButton_);
+    for (const Layer layer : {Layer::Outer, Layer::Inner}) {
+        layers->addAction(LayerName(layer), this, [this, layer] { addToPath(layer); });
+    }
+    pathButton_->setMenu(layers);
+    row->addWidget(pathButton_);
     return commands;
+}
+
+void TraceDesignWindow::setPathAdder(std::function<void(const PathElementTexts&)> adder) {
+    pathAdder_ = std::move(adder);
+    pathButton_->setEnabled(bool(pathAdder_));
+}
+
+// The trace the shown result is for: its typed sizes, and when the width was solved for, the
+// recommended width on the layer, rounded up to 0.1 mil so the path's trace is never narrower.
+void TraceDesignWindow::addToPath(Layer layer) {
+    if (!pathAdder_) {
+        return;
+    }
+    PathElementTexts trace;
+    trace.layer = layer;
+    trace.thickness = resultTexts_.thickness;
+    trace.width = resultTexts_.width;
+    trace.length = resultTexts_.length;
+    if (!result_) {
+        trace.thickness = inputs_.typed(DesignField::Thickness);
+        trace.width = inputs_.typed(DesignField::Width);
+        trace.length = inputs_.typed(DesignField::Length);
+    } else if (result_->inputs.unknown == Unknown::Width) {
+        const double width = std::ceil(RecommendationFor(*result_, layer).answer * 10) / 10;
+        trace.width = Precise(width).toStdString() + "mil";
+    }
+    pathAdder_(trace);
 }
 
 QWidget* TraceDesignWindow::createGrid() {

@@ -2,6 +2,7 @@
 
 #include "InputFields.h"
 #include "Message.h"
+#include "PathElement.h"
 #include "SolveForChoice.h"
 #include "TraceDesign.h"
 #include "WindowCommands.h"
@@ -53,6 +54,8 @@ public:
 
     // Where "带入主窗口" takes its inputs from; the button is disabled without one.
     void setMainWindowSource(std::function<MainWindowInputs()> source);
+    // Where "加入电流路径" hands the trace shown; the button is off until one is set.
+    void setPathAdder(std::function<void(const PathElementTexts&)> adder);
 
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<DesignResult>& result() const { return result_; }
@@ -98,6 +101,9 @@ private:
 
     MessagePresenter presenter_ = ShowModalMessage;
     std::function<MainWindowInputs()> mainWindowSource_;
+    void addToPath(Layer layer);
+    std::function<void(const PathElementTexts&)> pathAdder_;
+    QPushButton* pathButton_ = nullptr;
     std::optional<DesignResult> result_;
     DesignTexts resultTexts_; // the texts it was computed from
     // Every figure shown, fresh or stale together.

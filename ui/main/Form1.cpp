@@ -190,11 +190,22 @@ void Form1::createMenuBar() {
     });
     addCommand(QStringLiteral("求助请进"), Qt::Key_F3, [this] { ShowSingleWindow(form3_); });
     addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] {
-        ShowSingleWindow(designWindow_).setMainWindowSource([this] { return designInputs(); });
+        TraceDesignWindow& design = ShowSingleWindow(designWindow_);
+        design.setMainWindowSource([this] { return designInputs(); });
+        design.setPathAdder([this](const PathElementTexts& trace) { addToPath(trace); });
     });
-    addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] { ShowSingleWindow(viaWindow_); });
+    addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] {
+        ShowSingleWindow(viaWindow_).setPathAdder([this](const PathElementTexts& vias) {
+            addToPath(vias);
+        });
+    });
     addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
     addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { ShowSingleWindow(pathWindow_); });
+}
+
+// An element another window hands over goes at the end of the path, in the path's window.
+void Form1::addToPath(const PathElementTexts& element) {
+    ShowSingleWindow(pathWindow_).appendElement(element);
 }
 
 // What the trace design window takes from this one: the fields as typed, the layer once one

@@ -50,6 +50,7 @@ private:
     void createMenuBar();
     void describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture);
     MainWindowInputs designInputs() const;
+    void addToPath(const PathElementTexts& element);
     void connectOptions();
     void computeCurrent();
     void markResultStale();

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -135,7 +136,37 @@ QLayout* ViaWindow::createButtons() {
     layout->addStretch();
     AddCommandButtons(
         *layout, QStringLiteral("输入和结果"), [this] { compute(); }, [this] { copyResults(); });
+    pathButton_ = new QPushButton(QStringLiteral("加入电流路径"));
+    pathButton_->setObjectName(QStringLiteral("addToPath"));
+    pathButton_->setToolTip(
+        QStringLiteral("把这组过孔（推荐的孔数）作为新的一行加入电流路径窗口（F8）"));
+    pathButton_->setEnabled(false);
+    connect(pathButton_, &QPushButton::clicked, this, [this] { addToPath(); });
+    layout->addWidget(pathButton_);
     return layout;
+}
+
+void ViaWindow::setPathAdder(std::function<void(const PathElementTexts&)> adder) {
+    pathAdder_ = std::move(adder);
+    pathButton_->setEnabled(bool(pathAdder_));
+}
+
+// The via group the shown result recommends: its typed sizes and the inner coefficient's count.
+void ViaWindow::addToPath() {
+    if (!pathAdder_ || !result_) {
+        return;
+    }
+    PathElementTexts vias;
+    vias.kind = PathElementKind::Via;
+    const auto typed = [this](ViaField field) {
+        const auto at = std::find(kViaFields.begin(), kViaFields.end(), field) - kViaFields.begin();
+        return resultTexts_.at(std::size_t(at)).toStdString();
+    };
+    vias.hole = typed(ViaField::Hole);
+    vias.plating = typed(ViaField::Plating);
+    vias.boardThickness = typed(ViaField::Length);
+    vias.count = QString::number(RecommendedRow(*result_).vias, 'f', 0).toStdString();
+    pathAdder_(vias);
 }
 
 QWidget* ViaWindow::createPerVia() {

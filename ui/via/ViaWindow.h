@@ -3,17 +3,20 @@
 #include "InputFields.h"
 #include "Message.h"
 #include "NoteLine.h"
+#include "PathElement.h"
 #include "ResultFigures.h"
 #include "ViaCurrent.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tracecurrent {
 
@@ -35,6 +38,8 @@ public:
     void compute();
     // The inputs and the results shown, as tab-separated text, to the clipboard.
     void copyResults() const;
+    // Where "加入电流路径" hands the via group shown; the button is off until one is set.
+    void setPathAdder(std::function<void(const PathElementTexts&)> adder);
 
 private:
     std::optional<ViaFailure> solve(bool tellFailure);
@@ -45,6 +50,9 @@ private:
     void showResult();
     void showRows();
 
+    void addToPath();
+    std::function<void(const PathElementTexts&)> pathAdder_;
+    QPushButton* pathButton_ = nullptr;
     MessagePresenter presenter_ = ShowModalMessage;
     std::optional<ViaResult> result_;
     std::array<QString, kViaFields.size()> resultTexts_; // as typed, in the order of kViaFields

@@ -4,6 +4,7 @@
 #include "FusingWindow.h"
 #include "MainWindowFixture.h"
 #include "PathWindow.h"
+#include "Recommendation.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace tracecurrent;
@@ -368,6 +371,46 @@ private slots:
             QCOMPARE(window_->state().TempRise, before.TempRise);
             QCOMPARE(window_->state().Area, before.Area);
         }
+    }
+
+    // 过孔计算 and 走线计算 hand what they show to the path, at its end: a via group of the
+    // recommended count, and a trace on the layer chosen, as wide as the recommended width
+    // rounded up to 0.1 mil when the width is solved for.
+    void windowsAddToThePath() {
+        choose(QStringLiteral("过孔计算"));
+        ViaWindow* via = window_->viaWindow();
+        ReplaceText(*FindControl<QLineEdit>(*via, "电流"), QStringLiteral("5A"));
+        via->compute();
+        QTest::mouseClick(FindControl<QPushButton>(*via, "addToPath"), Qt::LeftButton);
+        PathWindow* path = window_->pathWindow();
+        QVERIFY(path && path->isVisible());
+        const PathElementTexts vias = path->table().elements().back();
+        QCOMPARE(vias.kind, PathElementKind::Via);
+        QCOMPARE(QString::fromStdString(vias.hole), QStringLiteral("0.3mm"));
+        const QString shownCount =
+            FindControl<QLineEdit>(*via, "所需孔数 IPC-2221 内层系数")->text();
+        // The count as the row shows it, without the caution mark it may carry.
+        QCOMPARE(QString::fromStdString(vias.count), shownCount.section(QLatin1Char(' '), 0, 0));
+        QVERIFY(vias.count != "1");
+
+        choose(QStringLiteral("走线计算"));
+        TraceDesignWindow* design = window_->designWindow();
+        ClickOption(FindControl<QRadioButton>(*design, "求线宽"));
+        QVERIFY(design->result() && design->result()->inputs.unknown == Unknown::Width);
+        const QList<QAction*> layers =
+            FindControl<QPushButton>(*design, "addToPath")->menu()->actions();
+        QCOMPARE(layers.size(), 2);
+        QCOMPARE(layers.at(1)->text(), QStringLiteral("内层"));
+        layers.at(1)->trigger();
+        const PathElementTexts trace = path->table().elements().back();
+        QCOMPARE(trace.kind, PathElementKind::Trace);
+        QCOMPARE(trace.layer, Layer::Inner);
+        const QString width = QString::fromStdString(trace.width);
+        QVERIFY2(width.endsWith(QStringLiteral("mil")), qPrintable(width));
+        const double mils = width.chopped(3).toDouble();
+        const double recommended = RecommendationFor(*design->result(), Layer::Inner).answer;
+        QVERIFY2(mils >= recommended && mils < recommended + 0.1, qPrintable(width));
+        QCOMPARE(mils * 10, std::round(mils * 10));
     }
 
     void closingTheMainWindowClosesTheOthers() {
