@@ -230,6 +230,9 @@ QWidget* PathWindow::createTable() {
     shortcut(QKeySequence::Delete, [this] { removeSelected(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveCurrent(-1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveCurrent(1); });
+    // Enter in a cell being edited keeps its text; in the table, it computes.
+    shortcut(QKeySequence(Qt::Key_Return), [this] { compute(); });
+    shortcut(QKeySequence(Qt::Key_Enter), [this] { compute(); });
     const auto windowShortcut = [this](const QKeySequence& keys, auto handler) {
         auto* made = new QShortcut(keys, this);
         connect(made, &QShortcut::activated, this, handler);
@@ -343,13 +346,16 @@ QList<int> PathWindow::selectedRows() const {
 }
 
 void PathWindow::copyElements() const {
-    std::vector<PathElementTexts> elements;
     const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        copyResults();
+        return;
+    }
+    std::vector<PathElementTexts> elements;
     for (const int row : rows) {
         elements.push_back(table_.elements().at(std::size_t(row)));
     }
-    QApplication::clipboard()->setText(
-        QString::fromStdString(WritePathLines(rows.isEmpty() ? table_.elements() : elements)));
+    QApplication::clipboard()->setText(QString::fromStdString(WritePathLines(elements)));
 }
 
 void PathWindow::paste() {

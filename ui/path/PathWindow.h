@@ -50,8 +50,7 @@ public:
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
     void copyResults() const;
-    // The selected elements, or the whole path when nothing is selected, as lines that paste
-    // back.
+    // The selected elements as lines that paste back; with nothing selected, the results.
     void copyElements() const;
     // Lines from the clipboard replace the selected rows, or go at the end when none is.
     void paste();

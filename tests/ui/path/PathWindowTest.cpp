@@ -212,6 +212,18 @@ private slots:
         QCOMPARE(trace.layer, Layer::Inner);
     }
 
+    // Enter in the table computes, and Ctrl+C there with no row selected copies the results.
+    void enterInTheTableComputes() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        QTableView* view = window_->view();
+        view->clearSelection();
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("电流(A)\t5\n")));
+    }
+
     void rowsAreAddedMovedAndRemoved() {
         QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
         QCOMPARE(shown(1, PathColumn::Kind), QStringLiteral("过孔"));
@@ -229,7 +241,7 @@ private slots:
     void copyThenPasteGivesTheSamePath() {
         pasteWhole(kReferenceLines);
         const std::vector<PathElementTexts> before = window_->table().elements();
-        window_->view()->clearSelection();
+        QTest::keyClick(window_->view(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window_->view(), Qt::Key_C, Qt::ControlModifier);
         pasteWhole(QApplication::clipboard()->text());
         QCOMPARE(window_->table().elements() == before, true);
