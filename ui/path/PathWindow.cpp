@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTableView>
@@ -165,6 +166,15 @@ PathWindow::PathWindow()
         showResult();
     }
     note_->say(inputs_.notes().join(QLatin1Char(' ')));
+    fitTableWidth();
+}
+
+// Wide enough for every column of the path it opens with, without scrolling sideways.
+void PathWindow::fitTableWidth() {
+    view_->resizeColumnsToContents();
+    view_->setMinimumWidth(view_->horizontalHeader()->length() +
+                           view_->verticalHeader()->sizeHint().width() + 2 * view_->frameWidth() +
+                           view_->verticalScrollBar()->sizeHint().width());
 }
 
 QWidget* PathWindow::createTable() {
@@ -217,8 +227,7 @@ QWidget* PathWindow::createTable() {
         menu.exec(view_->viewport()->mapToGlobal(at));
     });
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view_->setMinimumSize(view_->fontMetrics().horizontalAdvance(QString(125, QLatin1Char('0'))),
-                          view_->fontMetrics().height() * 12);
+    view_->setMinimumHeight(view_->fontMetrics().height() * 12);
     layout->addWidget(view_);
 
     const auto shortcut = [this](const QKeySequence& keys, auto handler) {

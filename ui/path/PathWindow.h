@@ -69,6 +69,7 @@ private:
     QWidget* createTable();
     QLayout* createButtons();
     QWidget* createTotals();
+    void fitTableWidth();
     PathTexts texts() const;
     void showResult();
     void setFile(const QString& file, bool modified = false);
