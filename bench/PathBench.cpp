@@ -1,0 +1,91 @@
+// Cost of opening the path window, and of a 500-element path in it: one computation with its
+// figures shown, and one full redraw of the table, as after each computation and each greying. Within a 60 Hz frame
+// (16 ms) the window keeps up with typing however long the path.
+
+#include "ApplicationSetup.h"
+#include "PathWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace tracecurrent {
+namespace {
+
+// Traces and via groups in turn, as a long net of short hops between layers.
+std::vector<PathElementTexts> LongPath(int elements) {
+    std::vector<PathElementTexts> path;
+    for (int i = 0; i < elements; ++i) {
+        PathElementTexts element;
+        if (i % 2 == 0) {
+            element.layer = i % 4 == 0 ? Layer::Outer : Layer::Inner;
+            element.width = "100mil";
+            element.thickness = "1oz";
+            element.length = "10mm";
+        } else {
+            element.kind = PathElementKind::Via;
+            element.hole = "0.3mm";
+            element.plating = "25um";
+            element.boardThickness = "1.6mm";
+            element.count = "4";
+        }
+        path.push_back(element);
+    }
+    return path;
+}
+
+// What F8 costs the first time: the window made, its remembered path computed, and shown.
+void BM_PathWindowOpens(benchmark::State& bench) {
+    for (auto _ : bench) {
+        PathWindow window;
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PathWindowOpens)->Unit(benchmark::kMillisecond);
+
+void BM_PathComputeAndShow(benchmark::State& bench) {
+    PathWindow window;
+    window.setMessagePresenter([&bench](QWidget*, const Message& message) {
+        bench.SkipWithError(message.text.toStdString().c_str());
+    });
+    window.table().setElements(LongPath(int(bench.range(0))));
+    for (auto _ : bench) {
+        window.compute();
+    }
+}
+BENCHMARK(BM_PathComputeAndShow)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_PathTableRedraw(benchmark::State& bench) {
+    PathWindow window;
+    window.table().setElements(LongPath(int(bench.range(0))));
+    window.compute();
+    window.resize(window.sizeHint());
+    QTableView* view = window.view();
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        view->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetLabel(
+        QStringLiteral("%1 × %2 px").arg(view->width()).arg(view->height()).toStdString());
+}
+BENCHMARK(BM_PathTableRedraw)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tracecurrent
+
+int main(int argc, char* argv[]) {
+    // No screen is needed to draw into a picture.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tracecurrent::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
