@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -172,9 +173,17 @@ PathWindow::PathWindow()
 // Wide enough for every column of the path it opens with, without scrolling sideways.
 void PathWindow::fitTableWidth() {
     view_->resizeColumnsToContents();
-    view_->setMinimumWidth(view_->horizontalHeader()->length() +
-                           view_->verticalHeader()->sizeHint().width() + 2 * view_->frameWidth() +
-                           view_->verticalScrollBar()->sizeHint().width());
+    // Figures wider than the opening path's, as most paths have, need no scrolling either.
+    const int widestFigure =
+        view_->fontMetrics().horizontalAdvance(QStringLiteral("000.0 A/mm² *")) +
+        view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view_) * 2;
+    int width = view_->verticalHeader()->sizeHint().width() + 2 * view_->frameWidth() +
+                view_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < kPathColumns; ++column) {
+        const int shown = view_->horizontalHeader()->sectionSize(column);
+        width += column > int(PathColumn::Model) ? std::max(shown, widestFigure) : shown;
+    }
+    view_->setMinimumWidth(width);
 }
 
 QWidget* PathWindow::createTable() {
@@ -388,12 +397,18 @@ void PathWindow::paste() {
     }
     table_.insertElements(at, elements);
     view_->clearSelection();
-    view_->setCurrentIndex(table_.index(at, int(PathColumn::FirstSize)));
+    moveTo(table_.index(at, int(PathColumn::FirstSize)));
+}
+
+// The keyboard's place in the table, without selecting: Ctrl+C and Ctrl+V then act on the whole
+// path until rows are selected.
+void PathWindow::moveTo(const QModelIndex& cell) {
+    view_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
 void PathWindow::appendElement(const PathElementTexts& element) {
     table_.insertElements(table_.rowCount(), {element});
-    view_->setCurrentIndex(table_.index(table_.rowCount() - 1, int(PathColumn::FirstSize)));
+    moveTo(table_.index(table_.rowCount() - 1, int(PathColumn::FirstSize)));
 }
 
 void PathWindow::removeSelected() {

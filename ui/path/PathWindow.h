@@ -70,6 +70,7 @@ private:
     QLayout* createButtons();
     QWidget* createTotals();
     void fitTableWidth();
+    void moveTo(const QModelIndex& cell);
     PathTexts texts() const;
     void showResult();
     void setFile(const QString& file, bool modified = false);

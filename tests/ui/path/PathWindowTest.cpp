@@ -217,7 +217,6 @@ private slots:
         setInputs(QStringLiteral("5"));
         pasteWhole(kReferenceLines);
         QTableView* view = window_->view();
-        view->clearSelection();
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
