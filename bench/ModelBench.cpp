@@ -5,6 +5,7 @@
 #include "Choices.h"
 #include "ComputeCurrent.h"
 #include "CurrentPath.h"
+#include "LongPath.h"
 #include "NumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -47,25 +48,11 @@ BENCHMARK_CAPTURE(BM_ParseNumber, full_width, std::string_view("１．４４"));
 // 500 elements, traces on alternating layers between groups of vias, read from their texts
 // and computed with the totals, as a path table recomputes after an edit.
 PathTexts LongPath() {
-    PathTexts path{
-        .current = "5", .ambient = "25", .rise = "10", .dropLimit = "50mV", .elements = {}};
-    for (std::size_t i = 0; i < 500; ++i) {
-        PathElementTexts element;
-        if (i % 2 == 0) {
-            element.layer = i % 4 == 0 ? Layer::Outer : Layer::Inner;
-            element.width = "100";
-            element.thickness = "1oz";
-            element.length = "50mm";
-        } else {
-            element.kind = PathElementKind::Via;
-            element.hole = "0.3mm";
-            element.plating = "25um";
-            element.boardThickness = "1.6mm";
-            element.count = "4";
-        }
-        path.elements.push_back(element);
-    }
-    return path;
+    return {.current = "5",
+            .ambient = "25",
+            .rise = "10",
+            .dropLimit = "50mV",
+            .elements = LongPathElements(500)};
 }
 
 void BM_ComputePath(benchmark::State& bench) {

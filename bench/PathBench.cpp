@@ -1,8 +1,9 @@
 // Cost of opening the path window, and of a 500-element path in it: one computation with its
-// figures shown, and one full redraw of the table, as after each computation and each greying. Within a 60 Hz frame
-// (16 ms) the window keeps up with typing however long the path.
+// figures shown, and one full redraw of the table, as after each computation and each greying.
+// Within a 60 Hz frame (16 ms) the window keeps up with typing however long the path.
 
 #include "ApplicationSetup.h"
+#include "LongPath.h"
 #include "PathWindow.h"
 
 #include <QApplication>
@@ -13,28 +14,6 @@
 
 namespace tracecurrent {
 namespace {
-
-// Traces and via groups in turn, as a long net of short hops between layers.
-std::vector<PathElementTexts> LongPath(int elements) {
-    std::vector<PathElementTexts> path;
-    for (int i = 0; i < elements; ++i) {
-        PathElementTexts element;
-        if (i % 2 == 0) {
-            element.layer = i % 4 == 0 ? Layer::Outer : Layer::Inner;
-            element.width = "100mil";
-            element.thickness = "1oz";
-            element.length = "10mm";
-        } else {
-            element.kind = PathElementKind::Via;
-            element.hole = "0.3mm";
-            element.plating = "25um";
-            element.boardThickness = "1.6mm";
-            element.count = "4";
-        }
-        path.push_back(element);
-    }
-    return path;
-}
 
 // What F8 costs the first time: the window made, its remembered path computed, and shown.
 void BM_PathWindowOpens(benchmark::State& bench) {
@@ -51,7 +30,7 @@ void BM_PathComputeAndShow(benchmark::State& bench) {
     window.setMessagePresenter([&bench](QWidget*, const Message& message) {
         bench.SkipWithError(message.text.toStdString().c_str());
     });
-    window.table().setElements(LongPath(int(bench.range(0))));
+    window.table().setElements(LongPathElements(int(bench.range(0))));
     for (auto _ : bench) {
         window.compute();
     }
@@ -60,7 +39,7 @@ BENCHMARK(BM_PathComputeAndShow)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond
 
 void BM_PathTableRedraw(benchmark::State& bench) {
     PathWindow window;
-    window.table().setElements(LongPath(int(bench.range(0))));
+    window.table().setElements(LongPathElements(int(bench.range(0))));
     window.compute();
     window.resize(window.sizeHint());
     QTableView* view = window.view();
