@@ -46,6 +46,10 @@ struct PathElementTexts {
     friend bool operator==(const PathElementTexts&, const PathElementTexts&) = default;
 };
 
+// The text of one of an element's sizes or its count, as typed; the layer is no text.
+std::string& TextOf(PathElementTexts& element, PathField field);
+const std::string& TextOf(const PathElementTexts& element, PathField field);
+
 // The path's own inputs as typed, and its elements in order.
 struct PathTexts {
     std::string current;   // A

@@ -9,27 +9,6 @@ namespace tracecurrent {
 
 namespace {
 
-const std::string& TypedText(const PathElementTexts& element, PathField field) {
-    switch (field) {
-    case PathField::Width:
-        return element.width;
-    case PathField::Thickness:
-        return element.thickness;
-    case PathField::Length:
-        return element.length;
-    case PathField::Hole:
-        return element.hole;
-    case PathField::Plating:
-        return element.plating;
-    case PathField::BoardThickness:
-        return element.boardThickness;
-    case PathField::Layer:
-    case PathField::Count:
-        break;
-    }
-    return element.count;
-}
-
 Dimension DimensionOf(PathField field) {
     switch (field) {
     case PathField::Thickness:
@@ -69,7 +48,7 @@ QString ElementText(const PathFailure& failure, const PathTexts& texts) {
             .arg(row + 1);
     }
     const PathField field = *failure.field;
-    const QString typed = QString::fromStdString(TypedText(texts.elements.at(row), field));
+    const QString typed = QString::fromStdString(TextOf(texts.elements.at(row), field));
     QString place = QStringLiteral("第 %1 行的%2").arg(row + 1).arg(PathFieldName(field));
     if (!typed.isEmpty()) {
         place += QStringLiteral("“%1”").arg(Quoted(typed));

@@ -142,25 +142,8 @@ QString PathTableModel::text(const PathElementTexts& element, PathColumn column)
     if (!field) {
         return {};
     }
-    switch (*field) {
-    case PathField::Layer:
-        return LayerName(element.layer);
-    case PathField::Width:
-        return QString::fromStdString(element.width);
-    case PathField::Thickness:
-        return QString::fromStdString(element.thickness);
-    case PathField::Length:
-        return QString::fromStdString(element.length);
-    case PathField::Hole:
-        return QString::fromStdString(element.hole);
-    case PathField::Plating:
-        return QString::fromStdString(element.plating);
-    case PathField::BoardThickness:
-        return QString::fromStdString(element.boardThickness);
-    case PathField::Count:
-        break;
-    }
-    return QString::fromStdString(element.count);
+    return *field == PathField::Layer ? LayerName(element.layer)
+                                      : QString::fromStdString(TextOf(element, *field));
 }
 
 QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
@@ -337,36 +320,12 @@ bool PathTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     }
     const QString typed = value.toString();
-    const std::string text = typed.toStdString();
-    switch (*field) {
-    case PathField::Layer:
-        if (typed == LayerName(Layer::Outer) || typed == LayerName(Layer::Inner)) {
-            element.layer = typed == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
-        } else {
-            return false;
-        }
-        break;
-    case PathField::Width:
-        element.width = text;
-        break;
-    case PathField::Thickness:
-        element.thickness = text;
-        break;
-    case PathField::Length:
-        element.length = text;
-        break;
-    case PathField::Hole:
-        element.hole = text;
-        break;
-    case PathField::Plating:
-        element.plating = text;
-        break;
-    case PathField::BoardThickness:
-        element.boardThickness = text;
-        break;
-    case PathField::Count:
-        element.count = text;
-        break;
+    if (*field != PathField::Layer) {
+        TextOf(element, *field) = typed.toStdString();
+    } else if (typed == LayerName(Layer::Outer) || typed == LayerName(Layer::Inner)) {
+        element.layer = typed == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
+    } else {
+        return false;
     }
     emit dataChanged(index, index);
     changed();
