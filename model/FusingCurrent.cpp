@@ -94,8 +94,7 @@ std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::stri
     }
     if (!(value > 0)) {
         const bool tooSmall = value == 0 && WrittenPositive(text);
-        return FusingFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive,
-                             field};
+        return FusingFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
     }
     return value;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CalcFailure.h"
-#include "InputProblem.h"
 #include "Choices.h"
+#include "InputProblem.h"
 
 #include <array>
 #include <optional>

@@ -14,7 +14,7 @@ enum class InputProblem {
     // A value a model has no answer for although copper does: an ambient past the melting
     // point Onderdonk's formula assumes, a board conductivity beyond the material chart.
     BeyondModel,
-    OutOfReach,  // an answer, or a figure from it, lies beyond the numbers held
+    OutOfReach, // an answer, or a figure from it, lies beyond the numbers held
 };
 
 } // namespace tracecurrent
