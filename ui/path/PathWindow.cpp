@@ -391,9 +391,7 @@ void PathWindow::paste() {
     int at = table_.rowCount();
     if (!rows.isEmpty()) {
         at = rows.front();
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-            table_.removeRows(*row, 1);
-        }
+        removeRows(rows);
     }
     table_.insertElements(at, elements);
     view_->clearSelection();
@@ -416,8 +414,13 @@ void PathWindow::removeSelected() {
     if (rows.isEmpty() && view_->currentIndex().isValid()) {
         rows.append(view_->currentIndex().row());
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        table_.removeRows(*row, 1);
+    removeRows(rows);
+}
+
+// From the last, so that the rows still to go keep their numbers.
+void PathWindow::removeRows(const QList<int>& rows) {
+    for (qsizetype i = rows.size(); i-- > 0;) {
+        table_.removeRows(rows.at(i), 1);
     }
 }
 
@@ -449,7 +452,7 @@ bool PathWindow::openFile(const QString& file) {
                    {QStringLiteral("无法打开"), PathFileErrorText(*error), QMessageBox::Warning});
         return false;
     }
-    const PathTexts& path = std::get<PathTexts>(opened);
+    const auto& path = std::get<PathTexts>(opened);
     inputs_[PathInput::Current]->setText(QString::fromStdString(path.current));
     inputs_[PathInput::Ambient]->setText(QString::fromStdString(path.ambient));
     inputs_[PathInput::Rise]->setText(QString::fromStdString(path.rise));

@@ -77,6 +77,7 @@ private:
     void rememberElements() const;
     void restoreElements();
     QList<int> selectedRows() const;
+    void removeRows(const QList<int>& rows);
 
     MessagePresenter presenter_ = ShowModalMessage;
     FileChooser chooseFile_;
