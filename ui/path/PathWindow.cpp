@@ -222,6 +222,8 @@ QWidget* PathWindow::createTable() {
     view_ = new QTableView(frame);
     view_->setObjectName(QStringLiteral("path"));
     view_->setAccessibleName(QStringLiteral("路径元件"));
+    view_->setToolTip(QStringLiteral("Tab 和方向键在单元格间移动，直接输入即改写；Enter 计算；"
+                                     "Ctrl+Tab 离开表格；Ctrl+V 粘贴，Ctrl+C 复制选中的行"));
     view_->setModel(&table_);
     view_->setItemDelegateForColumn(int(PathColumn::Layer), new PathLayerDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -248,6 +250,10 @@ QWidget* PathWindow::createTable() {
     shortcut(QKeySequence::Delete, [this] { removeSelected(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveCurrent(-1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveCurrent(1); });
+    // Tab moves between the cells; Ctrl+Tab leaves the table, as in other tab-taking widgets.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { focusNextChild(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             [this] { focusPreviousChild(); });
     // Enter in a cell being edited keeps its text; in the table, it computes.
     shortcut(QKeySequence(Qt::Key_Return), [this] { compute(); });
     shortcut(QKeySequence(Qt::Key_Enter), [this] { compute(); });

@@ -210,6 +210,13 @@ private slots:
         QCOMPARE(QString::fromStdString(trace.thickness), QStringLiteral("2oz"));
         QCOMPARE(QString::fromStdString(trace.length), QStringLiteral("40mm"));
         QCOMPARE(trace.layer, Layer::Inner);
+        // Ctrl+Tab leaves the table for the button after it, Ctrl+Shift+Tab for the one before.
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("compute"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("saveAs"));
     }
 
     // Enter in the table computes, and Ctrl+C there with no row selected copies the results.
