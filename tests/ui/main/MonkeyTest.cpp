@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -277,7 +278,13 @@ private:
             }
             default: {
                 QPushButton* button = buttons.at(random_.bounded(int(buttons.size())));
-                QTest::mouseClick(button, Qt::LeftButton);
+                if (QMenu* menu = button->menu()) {
+                    // Its menu would wait for a choice: one of its commands is chosen instead.
+                    const QList<QAction*> actions = menu->actions();
+                    actions.at(random_.bounded(int(actions.size())))->trigger();
+                } else {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
                 if (button->objectName() == QStringLiteral("copyResults")) {
                     copied << QApplication::clipboard()->text();
                 }
