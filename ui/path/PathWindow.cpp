@@ -118,7 +118,12 @@ QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {
 
 PathWindow::PathWindow()
     : inputs_(
-          *this, [this] { shown_.markStale(); }, [this] { compute(); }) {
+          *this,
+          [this] {
+              shown_.markStale();
+              markModified();
+          },
+          [this] { compute(); }) {
     setObjectName(QStringLiteral("PathWindow"));
     chooseFile_ = [this](bool saving, const QString& folder) {
         return ChooseWithDialog(this, saving, folder);
@@ -154,8 +159,7 @@ PathWindow::PathWindow()
     restoreElements();
     connect(&table_, &PathTableModel::edited, this, [this] {
         shown_.markStale();
-        setWindowModified(true);
-        QSettings().setValue(kModifiedKey, true);
+        markModified();
         rememberElements();
     });
     setFile(QSettings().value(kFileKey).toString(), QSettings().value(kModifiedKey).toBool());
@@ -513,6 +517,14 @@ void PathWindow::setFile(const QString& file, bool modified) {
                        ? QStringLiteral("电流路径[*]")
                        : QStringLiteral("电流路径 - %1[*]").arg(QFileInfo(file).fileName()));
     setWindowModified(modified);
+}
+
+// The inputs and the elements are what a file keeps: a change to either is not saved yet.
+void PathWindow::markModified() {
+    if (!isWindowModified()) {
+        setWindowModified(true);
+        QSettings().setValue(kModifiedKey, true);
+    }
 }
 
 // Every change is kept at once, so that closing the window or the program loses nothing.

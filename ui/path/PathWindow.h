@@ -74,6 +74,7 @@ private:
     PathTexts texts() const;
     void showResult();
     void setFile(const QString& file, bool modified = false);
+    void markModified();
     void rememberElements() const;
     void restoreElements();
     QList<int> selectedRows() const;

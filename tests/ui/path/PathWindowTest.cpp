@@ -322,7 +322,11 @@ private slots:
         QCOMPARE(field("压降上限")->text(), QStringLiteral("50mV"));
         QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
         QVERIFY(!window_->isWindowModified());
+        // The inputs are kept in the file as much as the elements are.
         ReplaceText(*field("电流"), QStringLiteral("4"));
+        QVERIFY(window_->isWindowModified());
+        window_->save();
+        QVERIFY(!window_->isWindowModified());
         pasteWhole(QStringLiteral("走线\t外层\t10\t1oz\t1mm\n"));
         QVERIFY(window_->isWindowModified());
     }
