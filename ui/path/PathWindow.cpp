@@ -164,13 +164,22 @@ PathWindow::PathWindow()
     });
     setFile(QSettings().value(kFileKey).toString(), QSettings().value(kModifiedKey).toBool());
     inputs_[kPathInputs.front()]->setFocus();
-    resultTexts_ = texts();
-    const auto outcome = ComputePath(resultTexts_);
-    if (std::holds_alternative<PathResult>(outcome)) {
-        result_ = std::get<PathResult>(outcome);
-        showResult();
-    }
-    note_->say(inputs_.notes().join(QLatin1Char(' ')));
+    // The window opens computed as the others do: a remembered input that keeps the path from
+    // computing gives way to its default, and the note line says so. An element that does not
+    // compute is the user's path, kept as it is for 计算 to name.
+    const QStringList notes = ComputeRememberedInputs(
+        [this]() -> std::optional<QLineEdit*> {
+            resultTexts_ = texts();
+            const auto outcome = ComputePath(resultTexts_);
+            if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
+                return failure->input ? std::optional(inputs_[*failure->input]) : std::nullopt;
+            }
+            result_ = std::get<PathResult>(outcome);
+            showResult();
+            return std::nullopt;
+        },
+        inputs_.rememberedFields(), inputs_.notes());
+    note_->say(notes.join(QLatin1Char(' ')));
     fitTableWidth();
 }
 

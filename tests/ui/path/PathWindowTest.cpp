@@ -376,6 +376,21 @@ private slots:
         QCOMPARE(field("总电阻")->text(), QStringLiteral("17.97 mΩ"));
     }
 
+    // A remembered input that reads but keeps the path from computing gives way to its default,
+    // as in the other windows; the path stays as it was left.
+    void rememberedInputThatDoesNotComputeIsReset() {
+        pasteWhole(kReferenceLines);
+        window_->close();
+        QSettings().setValue(QStringLiteral("path/ambient"), QStringLiteral("2000"));
+        open();
+        QCOMPARE(field("环境温度")->text(), QStringLiteral("25"));
+        QCOMPARE(FindControl<QLabel>(*window_, "note")->text(),
+                 QStringLiteral("上次的环境温度“2000”无法使用，已恢复为默认值“25”。"));
+        QCOMPARE(window_->table().rowCount(), 4);
+        QVERIFY(window_->result().has_value());
+        QVERIFY(told_.isEmpty());
+    }
+
     void copyResultsGivesPlainNumbers() {
         setInputs(QStringLiteral("5"));
         pasteWhole(kReferenceLines);
