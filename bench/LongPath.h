@@ -11,20 +11,9 @@ namespace tracecurrent {
 inline std::vector<PathElementTexts> LongPathElements(int count) {
     std::vector<PathElementTexts> elements;
     for (int i = 0; i < count; ++i) {
-        PathElementTexts element;
-        if (i % 2 == 0) {
-            element.layer = i % 4 == 0 ? Layer::Outer : Layer::Inner;
-            element.width = "100";
-            element.thickness = "1oz";
-            element.length = "50mm";
-        } else {
-            element.kind = PathElementKind::Via;
-            element.hole = "0.3mm";
-            element.plating = "25um";
-            element.boardThickness = "1.6mm";
-            element.count = "4";
-        }
-        elements.push_back(element);
+        elements.push_back(
+            i % 2 == 0 ? TraceTexts(i % 4 == 0 ? Layer::Outer : Layer::Inner, "100", "1oz", "50mm")
+                       : ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"));
     }
     return elements;
 }

@@ -1,6 +1,29 @@
 #include "PathElement.h"
 
+#include <utility>
+
 namespace tracecurrent {
+
+PathElementTexts TraceTexts(Layer layer, std::string width, std::string thickness,
+                            std::string length) {
+    PathElementTexts trace;
+    trace.layer = layer;
+    trace.width = std::move(width);
+    trace.thickness = std::move(thickness);
+    trace.length = std::move(length);
+    return trace;
+}
+
+PathElementTexts ViaGroupTexts(std::string hole, std::string plating, std::string boardThickness,
+                               std::string count) {
+    PathElementTexts vias;
+    vias.kind = PathElementKind::Via;
+    vias.hole = std::move(hole);
+    vias.plating = std::move(plating);
+    vias.boardThickness = std::move(boardThickness);
+    vias.count = std::move(count);
+    return vias;
+}
 
 std::string& TextOf(PathElementTexts& element, PathField field) {
     switch (field) {

@@ -46,6 +46,12 @@ struct PathElementTexts {
     friend bool operator==(const PathElementTexts&, const PathElementTexts&) = default;
 };
 
+// A trace and a group of vias in parallel, as typed.
+PathElementTexts TraceTexts(Layer layer, std::string width, std::string thickness,
+                            std::string length);
+PathElementTexts ViaGroupTexts(std::string hole, std::string plating, std::string boardThickness,
+                               std::string count);
+
 // The text of one of an element's sizes or its count, as typed; the layer is no text.
 std::string& TextOf(PathElementTexts& element, PathField field);
 const std::string& TextOf(const PathElementTexts& element, PathField field);

@@ -13,25 +13,6 @@
 namespace tracecurrent {
 namespace {
 
-PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
-    PathElementTexts trace;
-    trace.layer = layer;
-    trace.width = width;
-    trace.thickness = thickness;
-    trace.length = length;
-    return trace;
-}
-
-PathElementTexts Vias(const char* hole, const char* plating, const char* board, const char* count) {
-    PathElementTexts vias;
-    vias.kind = PathElementKind::Via;
-    vias.hole = hole;
-    vias.plating = plating;
-    vias.boardThickness = board;
-    vias.count = count;
-    return vias;
-}
-
 // 5 A from a 25 ℃ ambient, 10 ℃ allowed: an outer trace, a group of four vias, an inner trace
 // and a narrow outer neck.
 PathTexts ReferencePath() {
@@ -39,10 +20,10 @@ PathTexts ReferencePath() {
             .ambient = "25",
             .rise = "10",
             .dropLimit = "50mV",
-            .elements = {Trace(Layer::Outer, "100", "1oz", "50mm"),
-                         Vias("0.3mm", "25um", "1.6mm", "4"),
-                         Trace(Layer::Inner, "150", "1oz", "30mm"),
-                         Trace(Layer::Outer, "20", "1oz", "2mm")}};
+            .elements = {TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
+                         ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                         TraceTexts(Layer::Inner, "150", "1oz", "30mm"),
+                         TraceTexts(Layer::Outer, "20", "1oz", "2mm")}};
 }
 
 PathResult Computed(const PathTexts& texts) {
@@ -177,20 +158,19 @@ TEST_P(PathAllowedCurrent, IsTheWeakestElements) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathAllowedCurrent,
-                         testing::Values(WeakestCase{"NarrowNeckLast", ReferencePath().elements, 3},
-                                         WeakestCase{"OuterTraceFirst",
-                                                     {Trace(Layer::Outer, "100", "1oz", "50mm"),
-                                                      Vias("0.3mm", "25um", "1.6mm", "4"),
-                                                      Trace(Layer::Inner, "150", "1oz", "30mm")},
-                                                     0},
-                                         WeakestCase{"LoneVia",
-                                                     {Trace(Layer::Inner, "150", "1oz", "30mm"),
-                                                      Vias("0.3mm", "25um", "1.6mm", "1")},
-                                                     1}),
-                         [](const testing::TestParamInfo<WeakestCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathAllowedCurrent,
+    testing::Values(WeakestCase{"NarrowNeckLast", ReferencePath().elements, 3},
+                    WeakestCase{"OuterTraceFirst",
+                                {TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
+                                 ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                                 TraceTexts(Layer::Inner, "150", "1oz", "30mm")},
+                                0},
+                    WeakestCase{"LoneVia",
+                                {TraceTexts(Layer::Inner, "150", "1oz", "30mm"),
+                                 ViaGroupTexts("0.3mm", "25um", "1.6mm", "1")},
+                                1}),
+    [](const testing::TestParamInfo<WeakestCase>& info) { return std::string(info.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -226,7 +206,7 @@ PathTexts WithoutElements() {
 
 // A thickness that cannot be read in row 3, and a width in row 4.
 PathTexts TwoBadRows() {
-    PathTexts texts = WithElement(2, Trace(Layer::Inner, "150", "1oz 35um", "30mm"));
+    PathTexts texts = WithElement(2, TraceTexts(Layer::Inner, "150", "1oz 35um", "30mm"));
     texts.elements.at(3).width = "narrow";
     return texts;
 }
@@ -274,20 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The path's own inputs before any element, the first of them first.
         FailureCase{"InputsBeforeElements", WithInputs("x", "y", "10", ""),
                     InputFailure(Unreadable, PathInput::Current, {NotANumber, "x"})},
-        FailureCase{"NoVias", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "0")),
+        FailureCase{"NoVias", WithElement(1, ViaGroupTexts("0.3mm", "25um", "1.6mm", "0")),
                     FieldFailure(NotPositive, 1, PathField::Count)},
-        FailureCase{"HalfAVia", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "2.5")),
+        FailureCase{"HalfAVia", WithElement(1, ViaGroupTexts("0.3mm", "25um", "1.6mm", "2.5")),
                     FieldFailure(NotWhole, 1, PathField::Count)},
-        FailureCase{"CountUnreadable", WithElement(1, Vias("0.3mm", "25um", "1.6mm", "4x")),
+        FailureCase{"CountUnreadable",
+                    WithElement(1, ViaGroupTexts("0.3mm", "25um", "1.6mm", "4x")),
                     FieldFailure(Unreadable, 1, PathField::Count, {UnknownUnit, "x"})},
-        FailureCase{"PlatingNotPositive", WithElement(1, Vias("0.3mm", "-25um", "1.6mm", "4")),
+        FailureCase{"PlatingNotPositive",
+                    WithElement(1, ViaGroupTexts("0.3mm", "-25um", "1.6mm", "4")),
                     FieldFailure(NotPositive, 1, PathField::Plating)},
         FailureCase{"FirstBadRowNamed", TwoBadRows(),
                     FieldFailure(Unreadable, 2, PathField::Thickness, {TwoUnits, "35um"})},
         FailureCase{"EmptyPath", WithoutElements(), PathFailure{.emptyPath = true}},
         // A trace a hair wide would rise past any temperature the doubles hold.
         FailureCase{"RiseBeyondTheDoubles",
-                    WithElement(0, Trace(Layer::Outer, "1e-300", "1oz", "50mm")),
+                    WithElement(0, TraceTexts(Layer::Outer, "1e-300", "1oz", "50mm")),
                     PathFailure{.problem = OutOfReach, .element = 0}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
@@ -296,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputePath, MeltingElementStaysFinite) {
     PathTexts texts = ReferencePath();
     texts.current = "20";
-    texts.elements = {Trace(Layer::Outer, "1", "1oz", "10mm")};
+    texts.elements = {TraceTexts(Layer::Outer, "1", "1oz", "10mm")};
     const PathResult result = Computed(texts);
     ASSERT_EQ(result.elements.size(), 1U);
     const PathElementFigures& melted = result.elements.front();

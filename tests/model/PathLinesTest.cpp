@@ -12,29 +12,8 @@ namespace {
 
 using Elements = std::vector<PathElementTexts>;
 
-PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
-    PathElementTexts element;
-    element.kind = PathElementKind::Trace;
-    element.layer = layer;
-    element.width = width;
-    element.thickness = thickness;
-    element.length = length;
-    return element;
-}
-
-PathElementTexts Vias(const char* hole, const char* plating, const char* boardThickness,
-                      const char* count) {
-    PathElementTexts element;
-    element.kind = PathElementKind::Via;
-    element.hole = hole;
-    element.plating = plating;
-    element.boardThickness = boardThickness;
-    element.count = count;
-    return element;
-}
-
-const PathElementTexts kOuterTrace = Trace(Layer::Outer, "100mil", "1oz", "50mm");
-const PathElementTexts kVias = Vias("0.3mm", "25um", "1.6mm", "4");
+const PathElementTexts kOuterTrace = TraceTexts(Layer::Outer, "100mil", "1oz", "50mm");
+const PathElementTexts kVias = ViaGroupTexts("0.3mm", "25um", "1.6mm", "4");
 
 struct ReadCase {
     const char* name;
@@ -73,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
             "BlanksAroundCells", " 走线 \t\u3000外层\t 100mil\t1oz\u00A0\t50mm  \n", {kOuterTrace}},
         // A copy of a range wider than the table.
         ReadCase{"BlankCellsAfterTheFifth", "过孔\t0.3mm\t25um\t1.6mm\t4\t\t \t\n", {kVias}},
-        ReadCase{"EmptyCells", "走线\t内层\t\t1oz\t\n", {Trace(Layer::Inner, "", "1oz", "")}},
+        ReadCase{"EmptyCells", "走线\t内层\t\t1oz\t\n", {TraceTexts(Layer::Inner, "", "1oz", "")}},
         // Whether a size reads is for the element's reader to tell.
         ReadCase{"CellsAsTyped",
                  "走线\t内层\t宽\t１ｏｚ\t1,5 毫米\n过孔\t-1\t0\tx\t2.5\n",
-                 {Trace(Layer::Inner, "宽", "１ｏｚ", "1,5 毫米"), Vias("-1", "0", "x", "2.5")}},
+                 {TraceTexts(Layer::Inner, "宽", "１ｏｚ", "1,5 毫米"),
+                  ViaGroupTexts("-1", "0", "x", "2.5")}},
         ReadCase{"Nothing", "", {}}, ReadCase{"HeadAlone", "类型\t层或孔径\n", {}}));
 
 struct FailCase {
@@ -137,12 +117,13 @@ TEST(PathLines, WritesOneLineForEachElement) {
 
 // A pasted tab or line break in a text would move the cells after it.
 TEST(PathLines, TextThatWouldSplitItsLineIsWrittenAsBlanks) {
-    const Elements elements = {Trace(Layer::Inner, " 1\t0 ", "1oz\r\n", "5\n0mm")};
+    const Elements elements = {TraceTexts(Layer::Inner, " 1\t0 ", "1oz\r\n", "5\n0mm")};
     const std::string written = WritePathLines(elements);
     EXPECT_EQ(written, "走线\t内层\t1 0\t1oz\t5 0mm\n");
     const PathLinesOutcome outcome = ReadPathLines(written);
     ASSERT_TRUE(std::holds_alternative<Elements>(outcome));
-    EXPECT_EQ(std::get<Elements>(outcome), Elements{Trace(Layer::Inner, "1 0", "1oz", "5 0mm")});
+    EXPECT_EQ(std::get<Elements>(outcome),
+              Elements{TraceTexts(Layer::Inner, "1 0", "1oz", "5 0mm")});
 }
 
 struct WrittenCase {
@@ -170,11 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WrittenCase{"Samples", {kOuterTrace, kVias}},
         WrittenCase{"InnerLayerAndRepeats",
-                    {Trace(Layer::Inner, "8", "0.5oz", "1200"), kVias, kVias, kOuterTrace}},
+                    {TraceTexts(Layer::Inner, "8", "0.5oz", "1200"), kVias, kVias, kOuterTrace}},
         WrittenCase{"FullWidthAndOdd",
-                    {Trace(Layer::Outer, "１００ｍｉｌ", "½ oz", "5 厘米"),
-                     Vias("０．３ｍｍ", "\"25\"um", "1.6 mm", "四")}},
-        WrittenCase{"EmptyTexts", {Trace(Layer::Inner, "", "", ""), Vias("", "", "", "")}},
+                    {TraceTexts(Layer::Outer, "１００ｍｉｌ", "½ oz", "5 厘米"),
+                     ViaGroupTexts("０．３ｍｍ", "\"25\"um", "1.6 mm", "四")}},
+        WrittenCase{"EmptyTexts",
+                    {TraceTexts(Layer::Inner, "", "", ""), ViaGroupTexts("", "", "", "")}},
         WrittenCase{"None", {}}));
 
 } // namespace

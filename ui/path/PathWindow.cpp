@@ -89,21 +89,11 @@ InputField InputOf(PathInput input) {
 }
 
 PathElementTexts NewTrace() {
-    PathElementTexts trace;
-    trace.width = "50";
-    trace.thickness = "1oz";
-    trace.length = "20mm";
-    return trace;
+    return TraceTexts(Layer::Outer, "50", "1oz", "20mm");
 }
 
 PathElementTexts NewVia() {
-    PathElementTexts via;
-    via.kind = PathElementKind::Via;
-    via.hole = "0.3mm";
-    via.plating = "25um";
-    via.boardThickness = "1.6mm";
-    via.count = "1";
-    return via;
+    return ViaGroupTexts("0.3mm", "25um", "1.6mm", "1");
 }
 
 QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {

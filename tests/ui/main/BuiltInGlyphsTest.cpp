@@ -360,16 +360,10 @@ private slots:
         path.setMessagePresenter(
             [&told](QWidget*, const Message& m) { told << m.title << m.text; });
         QStringList texts = ShownTexts(path);
-        PathElementTexts via;
-        via.kind = PathElementKind::Via;
-        via.hole = "0.3mm";
-        via.plating = "25um";
-        via.boardThickness = "1.6mm";
-        via.count = "2.5";
-        path.appendElement(via);
+        path.appendElement(ViaGroupTexts("0.3mm", "25um", "1.6mm", "2.5"));
         path.compute();
-        via.count = "4";
-        path.table().setElements({path.table().elements().front(), via});
+        path.table().setElements(
+            {path.table().elements().front(), ViaGroupTexts("0.3mm", "25um", "1.6mm", "4")});
         path.compute();
         texts << ShownTexts(path) << told;
         for (int row = 0; row < path.table().rowCount(); ++row) {

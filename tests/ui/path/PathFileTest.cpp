@@ -48,27 +48,6 @@ using namespace tracecurrent;
 
 namespace {
 
-PathElementTexts Trace(Layer layer, const char* width, const char* thickness, const char* length) {
-    PathElementTexts element;
-    element.kind = PathElementKind::Trace;
-    element.layer = layer;
-    element.width = width;
-    element.thickness = thickness;
-    element.length = length;
-    return element;
-}
-
-PathElementTexts Vias(const char* hole, const char* plating, const char* boardThickness,
-                      const char* count) {
-    PathElementTexts element;
-    element.kind = PathElementKind::Via;
-    element.hole = hole;
-    element.plating = plating;
-    element.boardThickness = boardThickness;
-    element.count = count;
-    return element;
-}
-
 PathTexts Path(const char* current, const char* ambient, const char* rise, const char* dropLimit,
                std::vector<PathElementTexts> elements) {
     return {current, ambient, rise, dropLimit, std::move(elements)};
@@ -90,9 +69,9 @@ const QByteArray kHandWritten = R"({
 }
 )";
 
-const PathTexts kHandWrittenPath =
-    Path("3", "25", "10", "",
-         {Trace(Layer::Outer, "100mil", "1oz", "50mm"), Vias("0.3mm", "25um", "1.6mm", "4")});
+const PathTexts kHandWrittenPath = Path("3", "25", "10", "",
+                                        {TraceTexts(Layer::Outer, "100mil", "1oz", "50mm"),
+                                         ViaGroupTexts("0.3mm", "25um", "1.6mm", "4")});
 
 // The hand-written file with one piece of it changed. A piece that is not there once stops
 // the run, so that no row tests the unchanged file.
@@ -165,13 +144,13 @@ private slots:
         QTest::addColumn<PathTexts>("path");
         QTest::newRow("trace and vias") << kHandWrittenPath;
         QTest::newRow("inner layer and drop limit")
-            << Path("1.5", "40", "20", "50", {Trace(Layer::Inner, "12", "0.5oz", "2000")});
+            << Path("1.5", "40", "20", "50", {TraceTexts(Layer::Inner, "12", "0.5oz", "2000")});
         // Kept to the character: blanks, full-width forms, quotes, backslashes, tabs and line
         // breaks, and characters beyond the Basic Multilingual Plane.
         QTest::newRow("full-width and odd texts")
             << Path("３Ａ", " －５℃ ", "10 K", "50 毫伏",
-                    {Trace(Layer::Inner, "１００ｍｉｌ", "½oz", "\"5\" 厘米\\n"),
-                     Vias("0.3\tmm", "\u300025um\r\n", "1,6 mm", "四🔥")});
+                    {TraceTexts(Layer::Inner, "１００ｍｉｌ", "½oz", "\"5\" 厘米\\n"),
+                     ViaGroupTexts("0.3\tmm", "\u300025um\r\n", "1,6 mm", "四🔥")});
         QTest::newRow("nothing typed") << PathTexts{};
     }
     // Each row saves over the file the row before saved.
@@ -327,7 +306,7 @@ private slots:
         const QByteArray old = Content(file);
         PathTexts longer = kHandWrittenPath;
         longer.ambient = "85";
-        longer.elements.push_back(Vias("0.2mm", "20um", "1.6mm", "8"));
+        longer.elements.push_back(ViaGroupTexts("0.2mm", "20um", "1.6mm", "8"));
         std::optional<PathFileError> error;
         {
             const FileSizeLimit limit(old.size());
