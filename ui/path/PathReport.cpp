@@ -93,9 +93,7 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         const PathElementTexts& element = texts.elements.at(i);
         QStringList cells{QString::number(i + 1)};
         cells << ElementCells(element);
-        cells << (figures.kind == PathElementKind::Trace
-                      ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(element.layer)
-                      : QStringLiteral("IPC-2221 内层系数"));
+        cells << PathModelName(element);
         cells << Precise(figures.rise)
               << (figures.temperature ? Precise(*figures.temperature) : MeltedCellText())
               << Precise(figures.resistance) << Precise(figures.drop) << Precise(figures.loss)

@@ -55,12 +55,6 @@ bool IsInput(PathColumn column) {
     return column <= PathColumn::Count;
 }
 
-QString ModelText(const PathElementFigures& figures, Layer layer) {
-    return figures.kind == PathElementKind::Trace
-               ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(layer)
-               : QStringLiteral("IPC-2221 内层系数");
-}
-
 } // namespace
 
 std::optional<PathField> FieldAt(PathElementKind kind, PathColumn column) {
@@ -122,6 +116,12 @@ QString PathFieldName(PathField field) {
     return QStringLiteral("个数");
 }
 
+QString PathModelName(const PathElementTexts& element) {
+    return element.kind == PathElementKind::Trace
+               ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(element.layer)
+               : QStringLiteral("IPC-2221 内层系数");
+}
+
 QString PathKindName(PathElementKind kind) {
     return kind == PathElementKind::Trace ? QStringLiteral("走线") : QStringLiteral("过孔");
 }
@@ -155,7 +155,7 @@ QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
     QString text;
     switch (column) {
     case PathColumn::Model:
-        return ModelText(figures, elements_.at(row).layer);
+        return PathModelName(elements_.at(row));
     case PathColumn::Rise:
         text = Significant(figures.rise) + QStringLiteral(" ℃");
         break;

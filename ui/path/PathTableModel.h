@@ -38,6 +38,8 @@ PathColumn ColumnOf(PathField field);
 // What a field is called in captions and messages: "线宽", "孔铜厚度".
 QString PathFieldName(PathField field);
 QString PathKindName(PathElementKind kind); // "走线", "过孔"
+// The model an element is rated by: "IPC-2152 外层", "IPC-2221 内层系数".
+QString PathModelName(const PathElementTexts& element);
 
 // The elements of a path, as typed, and their figures once computed, as a table. The texts
 // are edited in place; an edit marks every figure stale until the next computation.
