@@ -2,6 +2,7 @@
 
 #include "PathElement.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tracecurrent {
@@ -10,6 +11,7 @@ namespace tracecurrent {
 // between groups of four vias.
 inline std::vector<PathElementTexts> LongPathElements(int count) {
     std::vector<PathElementTexts> elements;
+    elements.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         elements.push_back(
             i % 2 == 0 ? TraceTexts(i % 4 == 0 ? Layer::Outer : Layer::Inner, "100", "1oz", "50mm")
