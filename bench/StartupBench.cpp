@@ -1,16 +1,18 @@
 // Starts two X11 programs over and over, alternating them, and measures for each start
-//   - the time from just before fork() to the first pixels of its first mapped top-level
-//     window: the root window's SubstructureNotify reports the new window, a DAMAGE object on
-//     it reports the first drawing into it;
+//   - the time from just before fork() to the mapping of its first top-level window, and to
+//     the first pixels drawn into it: the root window's SubstructureNotify reports the new
+//     window and its mapping, a DAMAGE object on it reports the first drawing into it;
 //   - the peak resident memory and the CPU time that wait4() reports once the window has been
 //     asked to close with WM_DELETE_WINDOW, as a window manager would.
 // Then prints the medians and the ratios first/second program. Needs DISPLAY (e.g. Xvfb) and
 // no window manager, so top-level windows are children of the root window.
 // With --via LAUNCHER, each program is started as `LAUNCHER PROGRAM`: Wine's loader, for
 // example, runs a Windows exe in the very process started, so times and memory are the exe's.
+// With --before COMMAND, the shell runs COMMAND before each start, outside the time: stopping
+// Wine's server, for example, so that every start is a cold one.
 //
 // Usage: startup_bench [--runs N] [--warmup N] [--settle-ms N] [--show-output] [--via LAUNCHER]
-//                      FIRST SECOND
+//                      [--before COMMAND] FIRST SECOND
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -51,10 +53,12 @@ struct Options {
     int settleMs = 250;
     bool showOutput = false;
     std::string launcher;
+    std::string before;
     std::vector<std::string> programs;
 };
 
 struct Sample {
+    double firstMapMs = 0;
     double firstFrameMs = 0;
     double peakRssMiB = 0;
     double cpuMs = 0; // user + system, start to exit
@@ -239,10 +243,15 @@ bool HasExited(pid_t pid) {
            info.si_pid == pid;
 }
 
+struct FirstFrame {
+    xcb_window_t window = XCB_NONE;
+    Clock::time_point mappedAt;
+};
+
 // Waits for the program's first top-level window to be mapped and drawn into.
-std::optional<xcb_window_t> WaitForFirstFrame(Display& display, pid_t pid) {
+std::optional<FirstFrame> WaitForFirstFrame(Display& display, pid_t pid) {
     const Clock::time_point deadline = Clock::now() + kFirstFrameTimeout;
-    std::optional<xcb_window_t> mapped;
+    std::optional<FirstFrame> mapped;
     while (Clock::now() < deadline) {
         const XcbPtr<xcb_generic_event_t> event = display.nextEvent(kPollInterval);
         if (!event) {
@@ -261,11 +270,11 @@ std::optional<xcb_window_t> WaitForFirstFrame(Display& display, pid_t pid) {
         } else if (type == XCB_MAP_NOTIFY && !mapped) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
             if (map->event == display.root() && display.ownerOf(map->window) == pid) {
-                mapped = map->window;
+                mapped = FirstFrame{map->window, Clock::now()};
             }
         } else if (type == display.damageNotify() && mapped) {
             const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
-            if (damage->drawable == *mapped) {
+            if (damage->drawable == mapped->window) {
                 return mapped;
             }
         }
@@ -304,20 +313,33 @@ Sample Reap(pid_t pid, bool exitedByItself) {
     return sample;
 }
 
+void RunBefore(const std::string& command) {
+    if (command.empty()) {
+        return;
+    }
+    // NOLINTNEXTLINE(cert-env33-c): the command is the benchmark's user's own
+    const int status = std::system(command.c_str());
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Fail("--before command failed: " + command);
+    }
+}
+
 Sample StartOnce(Display& display, const std::string& program, const Options& options) {
+    RunBefore(options.before);
     display.discardEvents();
     const Clock::time_point start = Clock::now();
     const pid_t pid = Launch(program, options);
-    const std::optional<xcb_window_t> window = WaitForFirstFrame(display, pid);
+    const std::optional<FirstFrame> frame = WaitForFirstFrame(display, pid);
     const Clock::time_point firstFrame = Clock::now();
-    if (!window) {
+    if (!frame) {
         Reap(pid, HasExited(pid));
         Fail(program + " showed no window (does it start? try --show-output)");
     }
 
     std::this_thread::sleep_for(milliseconds(options.settleMs));
-    display.askToClose(*window);
+    display.askToClose(frame->window);
     Sample sample = Reap(pid, WaitForExit(pid, kExitTimeout));
+    sample.firstMapMs = MillisecondsBetween(start, frame->mappedAt);
     sample.firstFrameMs = MillisecondsBetween(start, firstFrame);
     return sample;
 }
@@ -354,25 +376,29 @@ void PrintReport(const std::vector<ProgramResults>& results, const Options& opti
                 "%d ms between first frame and close; %u cores\n\n",
                 options.runs, options.warmups, options.settleMs,
                 std::thread::hardware_concurrency());
-    std::printf("%-16s %28s   %28s   %10s   %s\n", "program", "first frame ms: median (range)",
-                "peak RSS MiB: median (range)", "CPU ms", "unclean exits");
+    std::printf("%-16s %10s   %28s   %28s   %10s   %s\n", "program", "map ms",
+                "first frame ms: median (range)", "peak RSS MiB: median (range)", "CPU ms",
+                "unclean exits");
+    std::vector<Summary> mapTimes;
     std::vector<Summary> times;
     std::vector<Summary> memories;
     std::vector<Summary> cpuTimes;
     for (const ProgramResults& program : results) {
+        mapTimes.push_back(SummariseField(program, &Sample::firstMapMs));
         times.push_back(SummariseField(program, &Sample::firstFrameMs));
         memories.push_back(SummariseField(program, &Sample::peakRssMiB));
         cpuTimes.push_back(SummariseField(program, &Sample::cpuMs));
         const Summary& time = times.back();
         const Summary& memory = memories.back();
-        std::printf("%-16s %8.1f (%7.1f - %7.1f)   %8.1f (%7.1f - %7.1f)   %10.1f   %d\n",
-                    BaseName(program.path).c_str(), time.median, time.min, time.max, memory.median,
-                    memory.min, memory.max, cpuTimes.back().median, CountUncleanExits(program));
+        std::printf("%-16s %10.1f   %8.1f (%7.1f - %7.1f)   %8.1f (%7.1f - %7.1f)   %10.1f   %d\n",
+                    BaseName(program.path).c_str(), mapTimes.back().median, time.median, time.min,
+                    time.max, memory.median, memory.min, memory.max, cpuTimes.back().median,
+                    CountUncleanExits(program));
     }
-    std::printf("\nratio %s / %s: first frame %.2f, peak RSS %.2f, CPU %.2f\n",
+    std::printf("\nratio %s / %s: map %.2f, first frame %.2f, peak RSS %.2f, CPU %.2f\n",
                 BaseName(results[0].path).c_str(), BaseName(results[1].path).c_str(),
-                times[0].median / times[1].median, memories[0].median / memories[1].median,
-                cpuTimes[0].median / cpuTimes[1].median);
+                mapTimes[0].median / mapTimes[1].median, times[0].median / times[1].median,
+                memories[0].median / memories[1].median, cpuTimes[0].median / cpuTimes[1].median);
 }
 
 int ParseCount(std::string_view flag, const char* value) {
@@ -405,6 +431,11 @@ Options ParseOptions(int argc, char* argv[]) {
                 Fail("--via needs a program");
             }
             options.launcher = argv[i];
+        } else if (arg == "--before") {
+            if (!argv[++i]) {
+                Fail("--before needs a command");
+            }
+            options.before = argv[i];
         } else if (arg.starts_with("--")) {
             Fail("unknown option " + std::string(arg));
         } else {
@@ -413,7 +444,7 @@ Options ParseOptions(int argc, char* argv[]) {
     }
     if (options.programs.size() != 2 || options.runs < 1) {
         Fail("usage: startup_bench [--runs N] [--warmup N] [--settle-ms N] [--show-output] "
-             "[--via LAUNCHER] FIRST SECOND");
+             "[--via LAUNCHER] [--before COMMAND] FIRST SECOND");
     }
     return options;
 }
