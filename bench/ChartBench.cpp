@@ -2,13 +2,12 @@
 // computation and each greying makes it, on the screen and at the saved picture's 200 %; and of
 // the trace design chart's lines worked out afresh after an edit.
 
-#include "ApplicationSetup.h"
 #include "DesignChart.h"
 #include "FusingChart.h"
 #include "FusingCurrent.h"
 #include "LogChart.h"
+#include "WindowBenchmarks.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -77,14 +76,5 @@ BENCHMARK(BM_DesignChartAfterAnEdit)->Unit(benchmark::kMicrosecond);
 } // namespace tracecurrent
 
 int main(int argc, char* argv[]) {
-    // No screen is needed to draw into a picture.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    tracecurrent::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tracecurrent::RunWindowBenchmarks(argc, argv);
 }

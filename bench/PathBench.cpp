@@ -2,9 +2,9 @@
 // figures shown, and one full redraw of the table, as after each computation and each greying.
 // Within a 60 Hz frame (16 ms) the window keeps up with typing however long the path.
 
-#include "ApplicationSetup.h"
 #include "LongPath.h"
 #include "PathWindow.h"
+#include "WindowBenchmarks.h"
 
 #include <QApplication>
 #include <QImage>
@@ -57,14 +57,5 @@ BENCHMARK(BM_PathTableRedraw)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
 } // namespace tracecurrent
 
 int main(int argc, char* argv[]) {
-    // No screen is needed to draw into a picture.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    tracecurrent::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tracecurrent::RunWindowBenchmarks(argc, argv);
 }
