@@ -1,6 +1,7 @@
-// Cost of opening the path window, and of a 500-element path in it: one computation with its
-// figures shown, and one full redraw of the table, as after each computation and each greying.
-// Within a 60 Hz frame (16 ms) the window keeps up with typing however long the path.
+// Cost of opening the path window, and of long paths in it: one computation with its figures
+// shown and the table laid out again (its columns fit every row's figures, so this grows with
+// the path), and one full redraw of the table, as after each computation and each greying.
+// Within a 60 Hz frame (16 ms) the window keeps up with typing.
 
 #include "LongPath.h"
 #include "PathWindow.h"
@@ -31,11 +32,15 @@ void BM_PathComputeAndShow(benchmark::State& bench) {
         bench.SkipWithError(message.text.toStdString().c_str());
     });
     window.table().setElements(LongPathElements(int(bench.range(0))));
+    window.show();
+    QApplication::processEvents();
     for (auto _ : bench) {
         window.compute();
+        // The table lays out its new figures once back in the event loop.
+        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_PathComputeAndShow)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathComputeAndShow)->Arg(4)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_PathTableRedraw(benchmark::State& bench) {
     PathWindow window;
