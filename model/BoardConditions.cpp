@@ -61,16 +61,13 @@ QuantityOutcome SizeInMils(std::string_view text) {
     return std::get<Size>(size).mils;
 }
 
-// A value that reads as zero or less is not positive, unless it was written as a positive
-// number and only rounded to zero.
 Reading Positive(BoardField field, std::string_view text, const QuantityOutcome& read) {
     if (const auto* error = std::get_if<ConversionError>(&read)) {
         return BoardFailure{InputProblem::Unreadable, field, *error};
     }
     const double value = std::get<double>(read);
-    if (!(value > 0)) {
-        const bool tooSmall = value == 0 && WrittenPositive(text);
-        return BoardFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return BoardFailure{*problem, field};
     }
     return value;
 }

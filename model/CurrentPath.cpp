@@ -59,16 +59,13 @@ template <typename Failure> TextReading TextReadingOf(const std::variant<double,
     return std::get<double>(read);
 }
 
-// A value that reads as zero or less is not positive, unless it was written as a positive
-// number and only rounded to zero.
 TextReading Positive(std::string_view text, const QuantityOutcome& read) {
     if (const auto* error = std::get_if<ConversionError>(&read)) {
         return TextProblem{InputProblem::Unreadable, *error};
     }
     const double value = std::get<double>(read);
-    if (!(value > 0)) {
-        const bool tooSmall = value == 0 && WrittenPositive(text);
-        return TextProblem{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive};
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return TextProblem{*problem};
     }
     return value;
 }

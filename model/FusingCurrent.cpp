@@ -1,9 +1,9 @@
 #include "FusingCurrent.h"
 
 #include "ConductorFigures.h"
+#include "InputProblem.h"
 #include "QuantityText.h"
 #include "SizeText.h"
-#include "TextScan.h"
 
 #include <cmath>
 #include <numbers>
@@ -92,9 +92,8 @@ std::variant<double, FusingFailure> ReadFusingField(FusingField field, std::stri
         }
         return value;
     }
-    if (!(value > 0)) {
-        const bool tooSmall = value == 0 && WrittenPositive(text);
-        return FusingFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return FusingFailure{*problem, field};
     }
     return value;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace tracecurrent {
 
 // Why an input, or what was computed from the inputs, cannot be used; the same in every
@@ -16,5 +19,10 @@ enum class InputProblem {
     BeyondModel,
     OutOfReach, // an answer, or a figure from it, lies beyond the numbers held
 };
+
+// What keeps `value`, read from `text`, from being a positive quantity, or nothing when it is
+// one. A value that reads as zero or less is not positive, unless it was written as a
+// positive number and only rounded to zero: then it is too small.
+std::optional<InputProblem> ProblemOfPositive(std::string_view text, double value);
 
 } // namespace tracecurrent

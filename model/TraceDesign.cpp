@@ -17,12 +17,9 @@ DesignFailure Unreadable(DesignField field, const ConversionError& error) {
     return {InputProblem::Unreadable, field, error};
 }
 
-// A value that reads as zero or less is not positive, unless it was written as a positive
-// number and only rounded to zero.
 Reading Positive(DesignField field, std::string_view text, double value) {
-    if (!(value > 0)) {
-        const bool tooSmall = value == 0 && WrittenPositive(text);
-        return DesignFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return DesignFailure{*problem, field};
     }
     return value;
 }

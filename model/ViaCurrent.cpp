@@ -1,9 +1,9 @@
 #include "ViaCurrent.h"
 
 #include "ConductorFigures.h"
+#include "InputProblem.h"
 #include "QuantityText.h"
 #include "SizeText.h"
-#include "TextScan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,9 +143,8 @@ std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view t
         }
         return value;
     }
-    if (!(value > 0)) {
-        const bool tooSmall = value == 0 && WrittenPositive(text);
-        return ViaFailure{tooSmall ? InputProblem::TooSmall : InputProblem::NotPositive, field};
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return ViaFailure{*problem, field};
     }
     return value;
 }

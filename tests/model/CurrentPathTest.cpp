@@ -251,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                     InputFailure(Unreadable, PathInput::DropLimit, {UnknownUnit, "mA"})},
         FailureCase{"ZeroDropLimit", WithInputs("5", "25", "10", "0mV"),
                     InputFailure(NotPositive, PathInput::DropLimit)},
+        // Written positive, but below the smallest double: too small, not zero.
+        FailureCase{"TinyDropLimit", WithInputs("5", "25", "10", "1e-400mV"),
+                    InputFailure(TooSmall, PathInput::DropLimit)},
         // The path's own inputs before any element, the first of them first.
         FailureCase{"InputsBeforeElements", WithInputs("x", "y", "10", ""),
                     InputFailure(Unreadable, PathInput::Current, {NotANumber, "x"})},
