@@ -255,8 +255,7 @@ QWidget* PathWindow::createTable() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveCurrent(1); });
     // Tab moves between the cells; Ctrl+Tab leaves the table, as in other tab-taking widgets.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { focusNextChild(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-             [this] { focusPreviousChild(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { focusPreviousChild(); });
     // Enter in a cell being edited keeps its text; in the table, it computes.
     shortcut(QKeySequence(Qt::Key_Return), [this] { compute(); });
     shortcut(QKeySequence(Qt::Key_Enter), [this] { compute(); });

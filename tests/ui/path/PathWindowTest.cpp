@@ -217,6 +217,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("saveAs"));
+        // X11 matches its shortcuts as Tab with Shift, not as Backtab.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("saveAs"));
     }
 
     // Enter in the table computes, and Ctrl+C there with no row selected copies the results.
