@@ -203,10 +203,15 @@ QWidget* PathWindow::createTable() {
         buttons->addWidget(made);
         return made;
     };
+    // A new element is typed next, so the table takes the keyboard at its first size.
+    const auto add = [this](const PathElementTexts& element) {
+        appendElement(element);
+        view_->setFocus();
+    };
     button(QStringLiteral("添加走线"), "addTrace", QStringLiteral("在末尾添加一段走线"),
-           [this] { appendElement(NewTrace()); });
+           [add] { add(NewTrace()); });
     button(QStringLiteral("添加过孔"), "addVia", QStringLiteral("在末尾添加一组并联的过孔"),
-           [this] { appendElement(NewVia()); });
+           [add] { add(NewVia()); });
     button(QStringLiteral("删除"), "remove", QStringLiteral("删除选中的行（Delete）"),
            [this] { removeSelected(); });
     button(QStringLiteral("上移"), "moveUp", QStringLiteral("把当前行上移一行（Ctrl+Up）"),
@@ -225,8 +230,9 @@ QWidget* PathWindow::createTable() {
     view_ = new QTableView(frame);
     view_->setObjectName(QStringLiteral("path"));
     view_->setAccessibleName(QStringLiteral("路径元件"));
-    view_->setToolTip(QStringLiteral("Tab 和方向键在单元格间移动，直接输入即改写；Enter 计算；"
-                                     "Ctrl+Tab 离开表格；Ctrl+V 粘贴，Ctrl+C 复制选中的行"));
+    view_->setToolTip(
+        QStringLiteral("Tab 和方向键在单元格间移动，直接输入即改写，空格键打开层的列表；"
+                       "Enter 计算；Ctrl+Tab 离开表格；Ctrl+V 粘贴，Ctrl+C 复制选中的行"));
     view_->setModel(&table_);
     view_->setItemDelegateForColumn(int(PathColumn::Layer), new PathLayerDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |

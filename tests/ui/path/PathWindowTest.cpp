@@ -200,9 +200,14 @@ private slots:
         QTest::keyClick(view, Qt::Key_Backtab);
         QTest::keyClick(view, Qt::Key_Backtab);
         QCOMPARE(view->currentIndex().column(), int(PathColumn::Layer));
-        // The layer is chosen from a list, also with the keyboard.
-        QTest::keyClick(view, Qt::Key_F2);
+        // The layer is chosen from a list, also with the keyboard: Space opens it (F2 is taken
+        // by 经验值 in every window), Return chooses, and Return again keeps the choice.
+        QTest::keyClick(view, Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The offscreen platform leaves no window active when a popup closes, as a desktop does.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         const PathElementTexts& trace = window_->table().elements().at(0);
@@ -235,10 +240,14 @@ private slots:
     }
 
     void rowsAreAddedMovedAndRemoved() {
-        QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
+        // Added from the keyboard, the new row takes it at its first size.
+        auto* addVia = FindControl<QPushButton>(*window_, "addVia");
+        addVia->setFocus();
+        QTest::keyClick(addVia, Qt::Key_Space);
         QCOMPARE(shown(1, PathColumn::Kind), QStringLiteral("过孔"));
         QTableView* view = window_->view();
-        view->setFocus();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), window_->table().index(1, int(PathColumn::FirstSize)));
         QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(shown(0, PathColumn::Kind), QStringLiteral("过孔"));
         QCOMPARE(view->currentIndex().row(), 0);
