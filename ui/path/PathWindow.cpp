@@ -1,5 +1,6 @@
 #include "PathWindow.h"
 
+#include "DialogFolder.h"
 #include "FigureText.h"
 #include "PathFile.h"
 #include "PathFileError.h"
@@ -94,6 +95,11 @@ PathElementTexts NewTrace() {
 
 PathElementTexts NewVia() {
     return ViaGroupTexts("0.3mm", "25um", "1.6mm", "1");
+}
+
+// Where the file dialog starts: the folder a path was last opened from or saved to.
+QString PathFolder() {
+    return DialogFolder(kFolderKey, QStandardPaths::DocumentsLocation);
 }
 
 QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {
@@ -453,7 +459,7 @@ void PathWindow::moveCurrent(int step) {
 }
 
 void PathWindow::open() {
-    const QString file = chooseFile_(false, QSettings().value(kFolderKey).toString());
+    const QString file = chooseFile_(false, PathFolder());
     if (!file.isEmpty()) {
         openFile(file);
     }
@@ -472,7 +478,7 @@ bool PathWindow::openFile(const QString& file) {
     inputs_[PathInput::Rise]->setText(QString::fromStdString(path.rise));
     inputs_[PathInput::DropLimit]->setText(QString::fromStdString(path.dropLimit));
     table_.setElements(path.elements);
-    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    RememberDialogFolder(kFolderKey, file);
     setFile(file);
     compute();
     return true;
@@ -487,11 +493,7 @@ void PathWindow::save() {
 }
 
 void PathWindow::saveAs() {
-    QString folder = QSettings().value(kFolderKey).toString();
-    if (!file_.isEmpty()) {
-        folder = file_;
-    }
-    QString file = chooseFile_(true, folder);
+    QString file = chooseFile_(true, file_.isEmpty() ? PathFolder() : file_);
     if (file.isEmpty()) {
         return;
     }
@@ -507,7 +509,7 @@ bool PathWindow::saveTo(const QString& file) {
                    {QStringLiteral("无法保存"), PathFileErrorText(*error), QMessageBox::Warning});
         return false;
     }
-    QSettings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+    RememberDialogFolder(kFolderKey, file);
     setFile(file);
     return true;
 }

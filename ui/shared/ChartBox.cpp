@@ -1,5 +1,6 @@
 #include "ChartBox.h"
 
+#include "DialogFolder.h"
 #include "LogChart.h"
 
 #include <QAction>
@@ -7,13 +8,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageWriter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -23,16 +22,6 @@ namespace {
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
 const QString kFolderKey = QStringLiteral("chart/folder");
-
-// Where the last picture was saved, else the pictures folder, else the home folder.
-QString StartingFolder() {
-    QString last = QSettings().value(kFolderKey).toString();
-    if (!last.isEmpty() && QDir(last).exists()) {
-        return last;
-    }
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
 
 // Why a picture could not be written: the system's own words where it has them.
 QString SaveError(const QSaveFile& file, const QImageWriter& writer) {
@@ -95,7 +84,8 @@ void ChartBox::copyImage() const {
 }
 
 void ChartBox::saveImage() {
-    QString path = asker_(this, QDir(StartingFolder()).filePath(name_ + QStringLiteral(".png")));
+    QString path = asker_(this, QDir(DialogFolder(kFolderKey, QStandardPaths::PicturesLocation))
+                                    .filePath(name_ + QStringLiteral(".png")));
     if (path.isEmpty()) {
         return;
     }
@@ -111,7 +101,7 @@ void ChartBox::saveImage() {
     QSaveFile file(path);
     QImageWriter writer(&file, "png");
     if (file.open(QIODevice::WriteOnly) && writer.write(image) && file.commit()) {
-        QSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+        RememberDialogFolder(kFolderKey, path);
         return;
     }
     presenter_(this, {QStringLiteral("无法保存图像"),

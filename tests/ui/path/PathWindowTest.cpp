@@ -4,11 +4,13 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,6 +344,25 @@ private slots:
         QVERIFY(!window_->isWindowModified());
         pasteWhole(QStringLiteral("走线\t外层\t10\t1oz\t1mm\n"));
         QVERIFY(window_->isWindowModified());
+    }
+
+    // The file dialog starts in the documents folder (else home), then where a path last went.
+    void fileDialogStartsInTheLastFolder() {
+        QString offered;
+        window_->setFileChooser([&](bool, const QString& folder) {
+            offered = folder;
+            return chosenFile_;
+        });
+        window_->open();
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(offered, QDir(documents).exists() ? documents : QDir::homePath());
+        const QTemporaryDir folder;
+        chosenFile_ = folder.filePath(QStringLiteral("net.json"));
+        window_->saveAs();
+        chosenFile_.clear();
+        window_->open();
+        QCOMPARE(offered, folder.path());
     }
 
     // A file that does not open is refused with its reason, and the path stays as it was.
