@@ -1,7 +1,7 @@
 // Cost of opening the path window, and of long paths in it: one computation with its figures
-// shown and the table laid out again (its columns fit every row's figures, so this grows with
-// the path), and one full redraw of the table, as after each computation and each greying.
-// Within a 60 Hz frame (16 ms) the window keeps up with typing.
+// shown and the table laid out again (its columns fitted to every row's texts, so this grows
+// with the path), and one full redraw of the table, as after each computation and each
+// greying. Within a 60 Hz frame (16 ms) the window keeps up with typing.
 
 #include "LongPath.h"
 #include "PathWindow.h"

@@ -265,11 +265,13 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
     const PathElementTexts& element = elements_.at(row);
     const bool input = IsInput(column);
     const bool applies = !input || column == PathColumn::Kind || FieldAt(element.kind, column);
-    const QString shown = input ? text(element, column) : figureText(row, column);
+    // Made only for the roles that show it: a view asks for many roles of every cell it lays
+    // out or draws.
+    const auto shown = [&] { return input ? text(element, column) : figureText(row, column); };
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return shown;
+        return shown();
     case Qt::AccessibleTextRole: {
         if (!input) {
             return QStringLiteral("%1 第 %2 行").arg(ColumnName(column)).arg(index.row() + 1);
@@ -282,7 +284,7 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
         if (input || !figures_.at(row) || column == PathColumn::Model) {
-            return role == Qt::ToolTipRole ? QVariant() : QVariant(shown);
+            return role == Qt::ToolTipRole ? QVariant() : QVariant(shown());
         }
         const QString hint = figureHint(row, column);
         return stale_ ? StaleHint(QStringLiteral("计算")) + QLatin1Char('\n') + hint : hint;

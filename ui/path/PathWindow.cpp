@@ -1,5 +1,6 @@
 #include "PathWindow.h"
 
+#include "ColumnFit.h"
 #include "DialogFolder.h"
 #include "FigureText.h"
 #include "PathFile.h"
@@ -181,7 +182,7 @@ PathWindow::PathWindow()
 
 // Wide enough for every column of the path it opens with, without scrolling sideways.
 void PathWindow::fitTableWidth() {
-    view_->resizeColumnsToContents();
+    columnFit_->fit();
     // Figures wider than the opening path's, as most paths have, need no scrolling either.
     const int widestFigure =
         view_->fontMetrics().horizontalAdvance(QStringLiteral("000.0 A/mm² *")) +
@@ -252,7 +253,7 @@ QWidget* PathWindow::createTable() {
         menu.addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
         menu.exec(view_->viewport()->mapToGlobal(at));
     });
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columnFit_ = new ColumnFit(*view_);
     view_->setMinimumHeight(view_->fontMetrics().height() * 12);
     layout->addWidget(view_);
 

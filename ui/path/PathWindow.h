@@ -20,6 +20,8 @@ class QTableView;
 
 namespace tracecurrent {
 
+class ColumnFit;
+
 inline constexpr std::array kPathInputs = {PathInput::Current, PathInput::Ambient, PathInput::Rise,
                                            PathInput::DropLimit};
 
@@ -89,6 +91,7 @@ private:
     InputFields<PathInput> inputs_;
     PathTableModel table_;
     QTableView* view_ = nullptr;
+    ColumnFit* columnFit_ = nullptr;
     QString file_;
 
     enum class Total { Resistance, Drop, Loss, AllowedCurrent, Hottest };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +229,36 @@ private slots:
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("saveAs"));
+    }
+
+    // Every cell shows its whole text, however long the path: a wide text typed into a cell,
+    // characters of every kind and a figure flagged beyond its range widen their columns.
+    void cellsShowTheirWholeText() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines + QStringLiteral("走线\t内层\t１００ｍｉｌ\t1oz\t1mm 😀\n"));
+        compute();
+        QApplication::processEvents();
+        QTableView* view = window_->view();
+        view->setFocus();
+        view->setCurrentIndex(window_->table().index(0, int(PathColumn::ThirdSize)));
+        QTest::keyClicks(view, QStringLiteral("5"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.000000000000mm"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        compute();
+        QApplication::processEvents(); // the columns fit once back in the event loop
+        const int margin =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const QAbstractItemModel& table = window_->table();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (int column = 0; column < table.columnCount(); ++column) {
+                const QModelIndex cell = table.index(row, column);
+                const QString text = cell.data().toString();
+                QVERIFY2(view->visualRect(cell).width() - margin >=
+                             view->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QStringLiteral("row %1 “%2”").arg(row + 1).arg(text)));
+            }
+        }
+        QCOMPARE(shown(0, PathColumn::ThirdSize), QStringLiteral("50.000000000000mm"));
     }
 
     // Enter in the table computes, and Ctrl+C there with no row selected copies the results.
