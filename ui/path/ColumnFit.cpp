@@ -25,6 +25,11 @@ ColumnFit::ColumnFit(QTableView& view) : QObject(&view), view_(view) {
 
 void ColumnFit::fit() {
     pending_.stop();
+    if (view_.font() != font_) {
+        font_ = view_.font();
+        advances_.clear();
+    }
+    const QFontMetrics metrics(font_);
     const QAbstractItemModel* model = view_.model();
     // A cell's text has the item view's margin on either side, and the grid line beside it.
     const int margin =
@@ -35,19 +40,14 @@ void ColumnFit::fit() {
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->index(row, column).data().toString();
             if (!text.isEmpty()) {
-                width = std::max(width, advance(text) + margin);
+                width = std::max(width, advance(text, metrics) + margin);
             }
         }
         view_.horizontalHeader()->resizeSection(column, width);
     }
 }
 
-int ColumnFit::advance(const QString& text) {
-    if (view_.font() != font_) {
-        font_ = view_.font();
-        advances_.clear();
-    }
-    const QFontMetrics metrics(font_);
+int ColumnFit::advance(const QString& text, const QFontMetrics& metrics) {
     int sum = 0;
     for (const QChar character : text) {
         // A character outside the basic plane, as a pasted emoji is, is measured with its text.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+class QFontMetrics;
 class QString;
 class QTableView;
 
@@ -21,7 +22,8 @@ public:
     void fit();
 
 private:
-    int advance(const QString& text);
+    // Of the characters in the font of `metrics`, which is the view's.
+    int advance(const QString& text, const QFontMetrics& metrics);
 
     QTableView& view_;
     QTimer pending_;
