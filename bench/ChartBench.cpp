@@ -5,8 +5,8 @@
 #include "DesignChart.h"
 #include "FusingChart.h"
 #include "FusingCurrent.h"
-#include "LogChart.h"
 #include "WindowBenchmarks.h"
+#include "chart/LogChart.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks formatting and runs clang-tidy on the project's own sources, and shellcheck on its
-# shell scripts. A missing tool is reported as skipped rather than failing the run.
+# Checks formatting and runs clang-tidy on the project's own sources, checks that the rooms
+# of ui/shared include one another one way only, and runs shellcheck on its shell scripts. A missing tool is reported as skipped rather than failing the run.
 # Usage: scripts/lint.sh [build-dir]
 set -uo pipefail
 
@@ -24,6 +24,9 @@ if command -v clang-format >/dev/null; then
 else
     echo "skipped: clang-format not installed"
 fi
+
+echo "ui/shared rooms:"
+"$root/scripts/check-shared-rooms.sh" || status=1
 
 # The commands by their #! line, the libraries they source by their shellcheck line; -x
 # follows what each sources (.shellcheckrc says where to look), so it sees their variables.

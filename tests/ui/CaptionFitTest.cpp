@@ -2,13 +2,13 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
-#include "LogChart.h"
 #include "PathWindow.h"
 #include "ReferenceTable.h"
 #include "ReferenceTableView.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
+#include "chart/LogChart.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>

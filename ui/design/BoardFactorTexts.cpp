@@ -1,7 +1,7 @@
 #include "BoardFactorTexts.h"
 
-#include "FigureText.h"
 #include "SizeText.h"
+#include "results/FigureText.h"
 
 namespace tracecurrent {
 namespace {

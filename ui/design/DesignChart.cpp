@@ -2,11 +2,11 @@
 
 #include "BoardFactorTexts.h"
 #include "DesignCurves.h"
-#include "FigureText.h"
-#include "LogChart.h"
-#include "ModelNames.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
+#include "chart/LogChart.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "DesignMessage.h"
 
 #include "BoardFactorTexts.h"
-#include "FailureMessage.h"
-#include "InputProblemText.h"
-#include "QuantityHelp.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
+#include "fields/QuantityHelp.h"
+#include "window/FailureMessage.h"
+#include "window/InputProblemText.h"
 
 namespace tracecurrent {
 namespace {

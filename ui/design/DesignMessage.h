@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Message.h"
 #include "TraceDesign.h"
+#include "window/Message.h"
 
 namespace tracecurrent {
 

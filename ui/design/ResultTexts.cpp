@@ -1,11 +1,11 @@
 #include "ResultTexts.h"
 
 #include "BoardFactorTexts.h"
-#include "ConductorHeatText.h"
-#include "FigureText.h"
-#include "LimitText.h"
 #include "SizeText.h"
-#include "TableText.h"
+#include "results/ConductorHeatText.h"
+#include "results/FigureText.h"
+#include "results/LimitText.h"
+#include "results/TableText.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModelNames.h"
 #include "Recommendation.h"
 #include "TraceDesign.h"
+#include "results/ModelNames.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "InputFields.h"
-#include "Message.h"
 #include "PathElement.h"
-#include "SolveForChoice.h"
 #include "TraceDesign.h"
-#include "WindowCommands.h"
+#include "fields/InputFields.h"
+#include "fields/SolveForChoice.h"
+#include "window/Message.h"
+#include "window/WindowCommands.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "FusingChart.h"
 
-#include "FigureText.h"
 #include "FusingResultTexts.h"
-#include "LogChart.h"
-#include "ModelNames.h"
+#include "chart/LogChart.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
 
 #include <algorithm>
 #include <cmath>

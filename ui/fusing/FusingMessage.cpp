@@ -1,10 +1,10 @@
 #include "FusingMessage.h"
 
-#include "FailureMessage.h"
 #include "FusingResultTexts.h"
-#include "InputProblemText.h"
-#include "QuantityHelp.h"
 #include "SizeText.h"
+#include "fields/QuantityHelp.h"
+#include "window/FailureMessage.h"
+#include "window/InputProblemText.h"
 
 namespace tracecurrent {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FusingCurrent.h"
-#include "Message.h"
+#include "window/Message.h"
 
 namespace tracecurrent {
 

@@ -1,10 +1,10 @@
 #include "FusingResultTexts.h"
 
-#include "FigureText.h"
 #include "FusingMessage.h"
-#include "ModelNames.h"
 #include "SizeText.h"
-#include "TableText.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
+#include "results/TableText.h"
 
 #include <QStringList>
 

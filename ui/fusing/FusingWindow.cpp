@@ -1,16 +1,16 @@
 #include "FusingWindow.h"
 
-#include "ChartBox.h"
-#include "FieldHints.h"
-#include "FigureText.h"
 #include "FusingChart.h"
 #include "FusingMessage.h"
 #include "FusingResultTexts.h"
-#include "LogChart.h"
-#include "ModelNames.h"
-#include "OptionGroupKeys.h"
-#include "RememberedInputs.h"
-#include "WindowCommands.h"
+#include "chart/ChartBox.h"
+#include "chart/LogChart.h"
+#include "fields/FieldHints.h"
+#include "fields/OptionGroupKeys.h"
+#include "fields/RememberedInputs.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
+#include "window/WindowCommands.h"
 
 #include <QApplication>
 #include <QCheckBox>

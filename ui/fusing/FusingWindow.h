@@ -1,12 +1,12 @@
 #pragma once
 
 #include "FusingCurrent.h"
-#include "InputFields.h"
-#include "Message.h"
-#include "NoteLine.h"
-#include "ResultFigures.h"
-#include "SolveForChoice.h"
 #include "TraceModels.h"
+#include "fields/InputFields.h"
+#include "fields/SolveForChoice.h"
+#include "results/ResultFigures.h"
+#include "window/Message.h"
+#include "window/NoteLine.h"
 
 #include <QWidget>
 

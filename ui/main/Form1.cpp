@@ -1,22 +1,22 @@
 #include "Form1.h"
 
 #include "ComputeCurrent.h"
-#include "EnterClicks.h"
-#include "FailureMessage.h"
-#include "FieldHints.h"
-#include "FigureText.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MakerLinks.h"
-#include "OptionGroupKeys.h"
 #include "PathWindow.h"
 #include "Picture.h"
-#include "ResultField.h"
 #include "ResultHint.h"
 #include "ShowSingleWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
+#include "fields/FieldHints.h"
+#include "fields/OptionGroupKeys.h"
+#include "results/FigureText.h"
+#include "results/ResultField.h"
+#include "window/EnterClicks.h"
+#include "window/FailureMessage.h"
 
 #include <QAction>
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CalcState.h"
-#include "Message.h"
 #include "ResultHint.h"
 #include "TraceDesignWindow.h"
+#include "window/Message.h"
 
 #include <QMainWindow>
 

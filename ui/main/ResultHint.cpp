@@ -1,10 +1,10 @@
 #include "ResultHint.h"
 
-#include "FigureText.h"
-#include "ModelNames.h"
-#include "ResultField.h"
 #include "SizeText.h"
 #include "TraceModels.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
+#include "results/ResultField.h"
 
 #include <QStringList>
 

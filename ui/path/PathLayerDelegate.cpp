@@ -1,7 +1,7 @@
 #include "PathLayerDelegate.h"
 
 #include "Choices.h"
-#include "ModelNames.h"
+#include "results/ModelNames.h"
 
 #include <QComboBox>
 

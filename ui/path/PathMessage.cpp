@@ -1,9 +1,9 @@
 #include "PathMessage.h"
 
-#include "FailureMessage.h"
-#include "InputProblemText.h"
 #include "PathTableModel.h"
-#include "QuantityHelp.h"
+#include "fields/QuantityHelp.h"
+#include "window/FailureMessage.h"
+#include "window/InputProblemText.h"
 
 namespace tracecurrent {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CurrentPath.h"
-#include "Message.h"
 #include "PathLines.h"
+#include "window/Message.h"
 
 #include <QString>
 

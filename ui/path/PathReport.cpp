@@ -1,11 +1,11 @@
 #include "PathReport.h"
 
-#include "ConductorHeatText.h"
-#include "FigureText.h"
-#include "ModelNames.h"
 #include "PathMessage.h"
 #include "PathTableModel.h"
-#include "TableText.h"
+#include "results/ConductorHeatText.h"
+#include "results/FigureText.h"
+#include "results/ModelNames.h"
+#include "results/TableText.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "PathTableModel.h"
 
-#include "ConductorHeatText.h"
-#include "FigureText.h"
-#include "LimitText.h"
-#include "ModelNames.h"
-#include "ResultField.h"
+#include "results/ConductorHeatText.h"
+#include "results/FigureText.h"
+#include "results/LimitText.h"
+#include "results/ModelNames.h"
+#include "results/ResultField.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -1,8 +1,6 @@
 #include "PathWindow.h"
 
 #include "ColumnFit.h"
-#include "DialogFolder.h"
-#include "FigureText.h"
 #include "PathFile.h"
 #include "PathFileError.h"
 #include "PathLayerDelegate.h"
@@ -11,7 +9,9 @@
 #include "PathReport.h"
 #include "QuantityText.h"
 #include "TraceDesign.h"
-#include "WindowCommands.h"
+#include "results/FigureText.h"
+#include "window/DialogFolder.h"
+#include "window/WindowCommands.h"
 
 #include <QApplication>
 #include <QBoxLayout>

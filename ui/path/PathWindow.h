@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CurrentPath.h"
-#include "InputFields.h"
-#include "Message.h"
-#include "NoteLine.h"
 #include "PathTableModel.h"
-#include "ResultFigures.h"
+#include "fields/InputFields.h"
+#include "results/ResultFigures.h"
+#include "window/Message.h"
+#include "window/NoteLine.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "ViaMessage.h"
 
-#include "FailureMessage.h"
-#include "InputProblemText.h"
-#include "QuantityHelp.h"
 #include "SizeText.h"
+#include "fields/QuantityHelp.h"
+#include "window/FailureMessage.h"
+#include "window/InputProblemText.h"
 
 namespace tracecurrent {
 namespace {

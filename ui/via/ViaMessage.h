@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Message.h"
 #include "ViaCurrent.h"
+#include "window/Message.h"
 
 namespace tracecurrent {
 

@@ -1,11 +1,11 @@
 #include "ViaResultTexts.h"
 
 #include "ConductorFigures.h"
-#include "ConductorHeatText.h"
-#include "FigureText.h"
-#include "LimitText.h"
-#include "TableText.h"
 #include "ViaMessage.h"
+#include "results/ConductorHeatText.h"
+#include "results/FigureText.h"
+#include "results/LimitText.h"
+#include "results/TableText.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "ViaWindow.h"
 
-#include "FigureText.h"
-#include "ResultField.h"
 #include "ViaMessage.h"
 #include "ViaResultTexts.h"
-#include "WindowCommands.h"
+#include "results/FigureText.h"
+#include "results/ResultField.h"
+#include "window/WindowCommands.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "InputFields.h"
-#include "Message.h"
-#include "NoteLine.h"
 #include "PathElement.h"
-#include "ResultFigures.h"
 #include "ViaCurrent.h"
+#include "fields/InputFields.h"
+#include "results/ResultFigures.h"
+#include "window/Message.h"
+#include "window/NoteLine.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "TraceDesignWindow.h"
 #include "WindowTesting.h"
 
-#include "FigureText.h"
-#include "LogChart.h"
+#include "chart/LogChart.h"
+#include "results/FigureText.h"
 
 #include "NumberText.h"
 #include "SignificantText.h"

@@ -1,9 +1,9 @@
 #include "FusingWindow.h"
-#include "ChartContent.h"
-#include "ChartStrokes.h"
-#include "FailureMessage.h"
-#include "LogChart.h"
 #include "WindowTesting.h"
+#include "chart/ChartContent.h"
+#include "chart/ChartStrokes.h"
+#include "chart/LogChart.h"
+#include "window/FailureMessage.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,18 +2,18 @@
 
 #include "CalcFailure.h"
 #include "DesignMessage.h"
-#include "FailureMessage.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingMessage.h"
 #include "FusingWindow.h"
-#include "LogChart.h"
 #include "PathWindow.h"
 #include "ReferenceTable.h"
 #include "TraceDesignWindow.h"
 #include "ViaMessage.h"
 #include "ViaWindow.h"
+#include "chart/LogChart.h"
+#include "window/FailureMessage.h"
 
 #include <QAbstractItemView>
 #include <QAction>

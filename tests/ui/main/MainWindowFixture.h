@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Form1.h"
-#include "Message.h"
 #include "WindowTesting.h"
+#include "window/Message.h"
 
 #include <QList>
 #include <QObject>

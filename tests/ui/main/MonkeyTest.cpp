@@ -1,12 +1,12 @@
-#include "ChartBox.h"
 #include "Form1.h"
 #include "FusingWindow.h"
-#include "LogChart.h"
 #include "NumberText.h"
 #include "PathWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
 #include "WindowTesting.h"
+#include "chart/ChartBox.h"
+#include "chart/LogChart.h"
 
 #include <QApplication>
 #include <QCheckBox>

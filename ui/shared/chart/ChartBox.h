@@ -1,0 +1,50 @@
+#pragma once
+
+#include "window/Message.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace tracecurrent {
+
+class LogChart;
+
+// Asks where to save a picture, offering `suggested`; an empty answer is a cancel. Tests
+// answer without a dialog.
+using SaveNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+// The file dialog for a PNG picture.
+QString AskPngFileName(QWidget* parent, const QString& suggested);
+
+// A LogChart with what can be done with its picture, under it and in its context menu:
+// 复制图像 puts it on the clipboard as the screen shows it, 保存图像… writes a PNG drawn at
+// twice the screen's pixels, which prints and zooms sharp, offering the folder it last saved
+// to ("chart/folder" in the settings).
+class ChartBox : public QWidget {
+    Q_OBJECT
+
+public:
+    // `name` is the chart's accessible name and the file name offered.
+    explicit ChartBox(const QString& name, QWidget* parent = nullptr);
+
+    LogChart& chart() const { return *chart_; }
+
+    // A file that cannot be written is told through this.
+    void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+    void setSaveNameAsker(SaveNameAsker asker) { asker_ = std::move(asker); }
+
+    void copyImage() const;
+    void saveImage();
+
+private:
+    QString name_;
+    LogChart* chart_ = nullptr;
+    MessagePresenter presenter_ = ShowModalMessage;
+    SaveNameAsker asker_ = AskPngFileName;
+};
+
+// The device pixels a saved picture has for each pixel on the screen.
+inline constexpr qreal kSavedPixelRatio = 2;
+
+} // namespace tracecurrent

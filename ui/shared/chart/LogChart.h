@@ -1,0 +1,71 @@
+#pragma once
+
+#include "chart/ChartContent.h"
+#include "chart/ChartLayout.h"
+
+#include <QWidget>
+
+class QImage;
+
+namespace tracecurrent {
+
+// Lines on logarithmic axes, drawn with QPainter in device-independent pixels in the
+// window's font and palette: each series solid or dashed within its valid range and dotted
+// beyond it, rings on computed points, vertical guides with their labels, a legend, and a
+// tooltip that reads the line under the pointer. It keeps only what it draws: each setter
+// stores and repaints.
+class LogChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LogChart(QWidget* parent = nullptr);
+
+    void setAxes(const ChartAxis& x, const ChartAxis& y);
+    void setSeries(std::vector<ChartSeries> series);
+    void setMarkers(std::vector<ChartMarker> markers);
+    void setGuides(std::vector<ChartGuide> guides);
+    void setBeyondName(const QString& name);
+    // Not empty while the lines no longer follow the inputs: they are greyed, and the notice
+    // leads the tooltip and the description.
+    void setStaleNotice(const QString& notice);
+    // The chart in words, for screen readers.
+    void setSummary(const QString& summary);
+
+    const ChartContent& content() const { return content_; }
+    bool stale() const { return !staleNotice_.isEmpty(); }
+
+    // Where everything lies at the chart's present size.
+    ChartLayout layOut() const;
+    // The tick labels along an axis as laid out now, in ascending order of their values.
+    QStringList tickLabels(Qt::Orientation axis) const;
+    // What the tooltip says with the pointer at `position`: the marker or line under it with
+    // its name and both coordinates, else the coordinates of the pointer in the plot;
+    // led by the stale notice.
+    QString textAt(const QPointF& position) const;
+    // The chart drawn afresh, not scaled, at `devicePixelRatio` device pixels a pixel.
+    QImage image(qreal devicePixelRatio) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint(QPainter& painter) const;
+    void paintLines(QPainter& painter, const ChartLayout& layout) const;
+    void paintMarkers(QPainter& painter, const ChartLayout& layout) const;
+    void paintLegend(QPainter& painter, const ChartLayout& layout) const;
+    QColor inkOf(const QColor& colour) const;
+    QString coordinatesText(const QPointF& value) const;
+    void showTip(const QPointF& position, const QPoint& globalPosition);
+    void describe();
+
+    ChartContent content_;
+    QString staleNotice_;
+    QString summary_;
+};
+
+} // namespace tracecurrent
