@@ -1,6 +1,6 @@
 #include "DesignChart.h"
 
-#include "BoardFactorTexts.h"
+#include "results/BoardFactorTexts.h"
 #include "DesignCurves.h"
 #include "ResultTexts.h"
 #include "SizeText.h"

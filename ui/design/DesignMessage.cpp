@@ -1,6 +1,6 @@
 #include "DesignMessage.h"
 
-#include "BoardFactorTexts.h"
+#include "results/BoardFactorTexts.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
 #include "fields/QuantityHelp.h"
@@ -60,26 +60,6 @@ Message DesignFailureMessage(const DesignFailure& failure, Unknown unknown) {
                               "数值范围，请检查输入。")
                    .arg(failure.boardCorrected ? BoardCorrectedName() : ModelName(failure.model),
                         LayerName(failure.layer), QuantityName(unknown));
-    }
-    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
-}
-
-Message BoardFailureMessage(const BoardFailure& failure) {
-    const QString name = BoardFieldName(failure.field);
-    QString text = InputProblemText(failure.problem, name, true);
-    if (failure.problem == InputProblem::Unreadable) {
-        text = failure.field == BoardField::Conductivity
-                   ? WhatWasNotUnderstood(name, failure.conversion) +
-                         QStringLiteral("\n可以直接填 W/(m·K) 数，例如 0.2；也可以带单位，"
-                                        "例如 0.2W/mK、0.2 W/(m·K)。")
-                   : ConversionExplanation(name, Dimension::TraceWidth, failure.conversion);
-        text += QStringLiteral("不填则不按此项修正。");
-    } else if (failure.problem == InputProblem::BeyondModel) {
-        text = QStringLiteral("板材导热系数达到约 %1 W/(m·K) 及以上时，IPC-2152 板材修正图的拟合"
-                              "会把系数降到 0.1 以下，该图不涵盖这样的板材（金属基板、陶瓷基板"
-                              "等）。请清空此项，或填写图表范围 %2 附近的值。")
-                   .arg(ConductivityBeyondChart(), 0, 'f', 2)
-                   .arg(ChartedRangeText(BoardField::Conductivity));
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
 }

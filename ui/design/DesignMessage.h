@@ -9,7 +9,4 @@ namespace tracecurrent {
 // and why, as the main window tells its failures.
 Message DesignFailureMessage(const DesignFailure& failure, Unknown unknown);
 
-// The same for a board condition.
-Message BoardFailureMessage(const BoardFailure& failure);
-
 } // namespace tracecurrent

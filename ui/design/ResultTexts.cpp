@@ -1,6 +1,6 @@
 #include "ResultTexts.h"
 
-#include "BoardFactorTexts.h"
+#include "results/BoardFactorTexts.h"
 #include "SizeText.h"
 #include "results/ConductorHeatText.h"
 #include "results/FigureText.h"

@@ -1,6 +1,5 @@
 #include "TraceDesignWindow.h"
 
-#include "BoardFactorTexts.h"
 #include "DesignChart.h"
 #include "DesignMessage.h"
 #include "QuantityText.h"
@@ -9,9 +8,11 @@
 #include "SizeText.h"
 #include "chart/ChartBox.h"
 #include "chart/LogChart.h"
+#include "fields/BoardInputs.h"
 #include "fields/FieldHints.h"
 #include "fields/OptionGroupKeys.h"
 #include "fields/RememberedInputs.h"
+#include "results/BoardFactorTexts.h"
 #include "results/FigureText.h"
 #include "results/ResultField.h"
 #include "results/ResultFigures.h"
@@ -107,31 +108,6 @@ InputField InputOf(DesignField field) {
     return Input("ambient", QStringLiteral("环境温度"), QStringLiteral("℃"), QStringLiteral("25"),
                  QStringLiteral("环境温度，单位 ℃；导体温度 = 环境温度 + 温升"),
                  Reading(ReadAmbient), QStringLiteral("环境温度（℃）"));
-}
-
-// The board's conditions are sizes as the width is, and a conductivity, each optional.
-InputField InputOf(BoardField field) {
-    const QString sizes = QStringLiteral("单位同线宽（mil、mm、um、in）");
-    switch (field) {
-    case BoardField::Thickness:
-        return Input("boardThickness", BoardFieldName(field), QStringLiteral("mil"), QString(),
-                     QStringLiteral("整块板的厚度，%1，例如 1.6mm、62mil；不填则按 IPC-2152 的"
-                                    "基准板（70.8 mil）")
-                         .arg(sizes),
-                     ReadingSize(Dimension::TraceWidth, true));
-    case BoardField::PlaneDistance:
-        return Input("planeDistance", BoardFieldName(field), QStringLiteral("mil"), QString(),
-                     QStringLiteral("走线到最近铜平面（地或电源层）的介质厚度，%1，例如 0.2mm；"
-                                    "不填即附近没有铜平面")
-                         .arg(sizes),
-                     ReadingSize(Dimension::TraceWidth, true));
-    case BoardField::Conductivity:
-        break;
-    }
-    return Input("conductivity", BoardFieldName(field), QStringLiteral("W/(m·K)"), QString(),
-                 QStringLiteral("板材的导热系数，单位 W/(m·K)，例如 0.2、0.3W/mK；FR-4 约 "
-                                "0.25–0.3；不填则按约 0.24 W/(m·K)"),
-                 Reading(ReadConductivity, true));
 }
 
 // How a row is remembered, and what an earlier version stored for it.
@@ -244,7 +220,10 @@ QWidget* TraceDesignWindow::createBoardInputs() {
     auto* grid = new QGridLayout(frame);
     int row = 0;
     for (const BoardField field : kBoardFields) {
-        board_.add(field, *grid, row++, 0, InputOf(field))
+        board_
+            .add(field, *grid, row++, 0,
+                 BoardInputOf(field, QStringLiteral("design/"),
+                              QStringLiteral("TraceDesignWindow/")))
             ->setPlaceholderText(QStringLiteral("可不填"));
     }
     return frame;

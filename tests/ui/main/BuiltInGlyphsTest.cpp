@@ -2,6 +2,7 @@
 
 #include "CalcFailure.h"
 #include "DesignMessage.h"
+#include "fields/BoardInputs.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"

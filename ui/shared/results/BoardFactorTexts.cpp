@@ -1,4 +1,4 @@
-#include "BoardFactorTexts.h"
+#include "results/BoardFactorTexts.h"
 
 #include "SizeText.h"
 #include "results/FigureText.h"

@@ -6,7 +6,7 @@
 
 namespace tracecurrent {
 
-// How the trace design window shows IPC-2152's correction for the board.
+// How the windows show IPC-2152's correction for the board.
 
 // The grid row of IPC-2152 corrected for the board: "IPC-2152 板况修正".
 QString BoardCorrectedName();
