@@ -1,10 +1,10 @@
 #include "DesignChart.h"
 
-#include "results/BoardFactorTexts.h"
 #include "DesignCurves.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
 #include "chart/LogChart.h"
+#include "results/BoardFactorTexts.h"
 #include "results/FigureText.h"
 #include "results/ModelNames.h"
 

@@ -1,9 +1,9 @@
 #include "DesignMessage.h"
 
-#include "results/BoardFactorTexts.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
 #include "fields/QuantityHelp.h"
+#include "results/BoardFactorTexts.h"
 #include "window/FailureMessage.h"
 #include "window/InputProblemText.h"
 

@@ -1,7 +1,7 @@
 #include "ResultTexts.h"
 
-#include "results/BoardFactorTexts.h"
 #include "SizeText.h"
+#include "results/BoardFactorTexts.h"
 #include "results/ConductorHeatText.h"
 #include "results/FigureText.h"
 #include "results/LimitText.h"

@@ -263,7 +263,7 @@ QWidget* TraceDesignWindow::createChart() {
     chartFrame_ = new QGroupBox(name);
     chartFrame_->setObjectName(QStringLiteral("chart"));
     auto* layout = new QVBoxLayout(chartFrame_);
-    chartBox_ = new ChartBox(name);
+    chartBox_ = new LogChartBox(name);
     chartBox_->setMessagePresenter(
         [this](QWidget* parent, const Message& message) { presenter_(parent, message); });
     LogChart& chart = chartBox_->chart();

@@ -25,7 +25,7 @@ class QRadioButton;
 
 namespace tracecurrent {
 
-class ChartBox;
+class LogChartBox;
 class NoteLine;
 class ResultFigures;
 
@@ -128,7 +128,7 @@ private:
     QGroupBox* details_ = nullptr;
     QCheckBox* showChart_ = nullptr;
     QGroupBox* chartFrame_ = nullptr;
-    ChartBox* chartBox_ = nullptr;
+    LogChartBox* chartBox_ = nullptr;
     // Per layer: temperature, resistance, drop, loss, density.
     std::array<std::array<QLineEdit*, 5>, kTraceLayers.size()> conductorFigures_{};
 };

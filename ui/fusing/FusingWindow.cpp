@@ -247,7 +247,7 @@ QWidget* FusingWindow::createChart() {
     auto* frame = new QGroupBox(name, this);
     frame->setObjectName(QStringLiteral("chart"));
     auto* layout = new QVBoxLayout(frame);
-    chartBox_ = new ChartBox(name, frame);
+    chartBox_ = new LogChartBox(name, frame);
     SetUpFusingChart(chartBox_->chart());
     layout->addWidget(chartBox_);
     chartFrame_ = frame;

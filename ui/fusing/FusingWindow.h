@@ -21,7 +21,7 @@ class QRadioButton;
 
 namespace tracecurrent {
 
-class ChartBox;
+class LogChartBox;
 
 // The fusing window: the current that melts a trace in a given time, the time a current
 // takes to melt it, or the width that a current melts in a given time, by an energy balance
@@ -67,7 +67,7 @@ private:
     QLineEdit* adiabaticLimit_ = nullptr;
     QCheckBox* showChart_ = nullptr;
     QWidget* chartFrame_ = nullptr;
-    ChartBox* chartBox_ = nullptr;
+    LogChartBox* chartBox_ = nullptr;
 };
 
 } // namespace tracecurrent

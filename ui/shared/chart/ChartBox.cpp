@@ -38,8 +38,9 @@ QString AskPngFileName(QWidget* parent, const QString& suggested) {
                                         QStringLiteral("PNG 图片 (*.png)"));
 }
 
-ChartBox::ChartBox(const QString& name, QWidget* parent)
-    : QWidget(parent), name_(name), chart_(new LogChart(this)) {
+ChartBox::ChartBox(const QString& name, ChartPicture* chart, QWidget* parent)
+    : QWidget(parent), name_(name), chart_(chart) {
+    chart_->setParent(this);
     chart_->setObjectName(name);
     chart_->setAccessibleName(name);
     auto* layout = new QVBoxLayout(this);
@@ -78,6 +79,12 @@ ChartBox::ChartBox(const QString& name, QWidget* parent)
         buttons->addWidget(button);
     }
 }
+
+LogChartBox::LogChartBox(const QString& name, QWidget* parent)
+    : LogChartBox(name, new LogChart, parent) {}
+
+LogChartBox::LogChartBox(const QString& name, LogChart* chart, QWidget* parent)
+    : ChartBox(name, chart, parent), chart_(chart) {}
 
 void ChartBox::copyImage() const {
     QApplication::clipboard()->setImage(chart_->image(chart_->devicePixelRatioF()));

@@ -8,6 +8,7 @@
 
 namespace tracecurrent {
 
+class ChartPicture;
 class LogChart;
 
 // Asks where to save a picture, offering `suggested`; an empty answer is a cancel. Tests
@@ -17,7 +18,7 @@ using SaveNameAsker = std::function<QString(QWidget* parent, const QString& sugg
 // The file dialog for a PNG picture.
 QString AskPngFileName(QWidget* parent, const QString& suggested);
 
-// A LogChart with what can be done with its picture, under it and in its context menu:
+// A chart with what can be done with its picture, under it and in its context menu:
 // 复制图像 puts it on the clipboard as the screen shows it, 保存图像… writes a PNG drawn at
 // twice the screen's pixels, which prints and zooms sharp, offering the folder it last saved
 // to ("chart/folder" in the settings).
@@ -25,10 +26,8 @@ class ChartBox : public QWidget {
     Q_OBJECT
 
 public:
-    // `name` is the chart's accessible name and the file name offered.
-    explicit ChartBox(const QString& name, QWidget* parent = nullptr);
-
-    LogChart& chart() const { return *chart_; }
+    // `name` is the chart's accessible name and the file name offered; the box takes `chart`.
+    ChartBox(const QString& name, ChartPicture* chart, QWidget* parent = nullptr);
 
     // A file that cannot be written is told through this.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
@@ -39,9 +38,24 @@ public:
 
 private:
     QString name_;
-    LogChart* chart_ = nullptr;
+    ChartPicture* chart_ = nullptr;
     MessagePresenter presenter_ = ShowModalMessage;
     SaveNameAsker asker_ = AskPngFileName;
+};
+
+// A ChartBox of a LogChart.
+class LogChartBox : public ChartBox {
+    Q_OBJECT
+
+public:
+    explicit LogChartBox(const QString& name, QWidget* parent = nullptr);
+
+    LogChart& chart() const { return *chart_; }
+
+private:
+    LogChartBox(const QString& name, LogChart* chart, QWidget* parent);
+
+    LogChart* chart_ = nullptr;
 };
 
 // The device pixels a saved picture has for each pixel on the screen.

@@ -68,7 +68,7 @@ QColor Blended(const QColor& ink, const QColor& ground, int alpha) {
 
 } // namespace
 
-LogChart::LogChart(QWidget* parent) : QWidget(parent) {
+LogChart::LogChart(QWidget* parent) : ChartPicture(parent) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -199,7 +199,7 @@ bool LogChart::event(QEvent* event) {
         showTip(help->pos(), help->globalPos());
         return true;
     }
-    return QWidget::event(event);
+    return ChartPicture::event(event);
 }
 
 // An open tooltip follows the pointer along the lines.

@@ -2,10 +2,7 @@
 
 #include "chart/ChartContent.h"
 #include "chart/ChartLayout.h"
-
-#include <QWidget>
-
-class QImage;
+#include "chart/ChartPicture.h"
 
 namespace tracecurrent {
 
@@ -14,7 +11,7 @@ namespace tracecurrent {
 // beyond it, rings on computed points, vertical guides with their labels, a legend, and a
 // tooltip that reads the line under the pointer. It keeps only what it draws: each setter
 // stores and repaints.
-class LogChart : public QWidget {
+class LogChart : public ChartPicture {
     Q_OBJECT
 
 public:
@@ -42,8 +39,7 @@ public:
     // its name and both coordinates, else the coordinates of the pointer in the plot;
     // led by the stale notice.
     QString textAt(const QPointF& position) const;
-    // The chart drawn afresh, not scaled, at `devicePixelRatio` device pixels a pixel.
-    QImage image(qreal devicePixelRatio) const;
+    QImage image(qreal devicePixelRatio) const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

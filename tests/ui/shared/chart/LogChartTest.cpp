@@ -156,7 +156,7 @@ private slots:
     // scaled up: the frame is two crisp device pixels where the screen's is one, the line
     // twice as thick, and the text has detail finer than two pixels.
     void savedPictureIsDrawnAtTwice() {
-        ChartBox box(QStringLiteral("曲线"));
+        LogChartBox box(QStringLiteral("曲线"));
         showLevelLine(box.chart());
         box.chart().setGuides({{30, QStringLiteral("时限 30 s")}});
         const QTemporaryDir folder;
@@ -239,7 +239,7 @@ private slots:
 
     // A file that cannot be written is told with the system's reason, and nothing is left.
     void unwritableFileIsTold() {
-        ChartBox box(QStringLiteral("曲线"));
+        LogChartBox box(QStringLiteral("曲线"));
         showLevelLine(box.chart());
         const QTemporaryDir folder;
         const QString missing = folder.filePath(QStringLiteral("无此文件夹/曲线.png"));
@@ -259,7 +259,7 @@ private slots:
 
     // 复制图像 puts the chart on the clipboard as the screen shows it.
     void copiedPictureIsTheChart() {
-        ChartBox box(QStringLiteral("曲线"));
+        LogChartBox box(QStringLiteral("曲线"));
         showLevelLine(box.chart());
         QApplication::clipboard()->clear();
         QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("copyImage")), Qt::LeftButton);
