@@ -25,6 +25,8 @@ struct BoardTexts {
     std::string thickness;     // a size, in mil when no unit is written
     std::string planeDistance; // from the trace to the nearest copper plane, a size
     std::string conductivity;  // the board material's, in W/(m·K)
+
+    friend bool operator==(const BoardTexts&, const BoardTexts&) = default;
 };
 
 // What the texts say; nothing for a condition not given.

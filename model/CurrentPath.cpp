@@ -1,6 +1,7 @@
 #include "CurrentPath.h"
 
 #include "ConductorFigures.h"
+#include "PathHeat.h"
 #include "QuantityText.h"
 #include "SizeText.h"
 #include "TextScan.h"
@@ -185,41 +186,50 @@ std::variant<ElementInputs, PathFailure> ReadElement(std::size_t index,
     return element;
 }
 
-// The trace's rise at the path's current and its figures at the temperature that gives, by
-// the fit the trace design window uses; nothing when a figure lies beyond the doubles.
-std::optional<PathElementFigures> TraceFigures(const TraceInputs& trace, const PathInputs& path) {
-    TracePoint point{path.current, trace.widthMils, trace.thicknessMils, 0};
+constexpr double kMetresPerMil = 25.4e-6;
+
+// An element alone at the path's current: its figures as the other windows give them, and
+// what the heat balance along the path needs of it.
+struct AloneElement {
+    PathElementFigures figures;
+    ElementHeat heat;
+};
+
+// The trace's rise at the path's current by the fit the trace design window uses, corrected
+// as that window corrects it for the board: the fit read at the width divided by the factor.
+// Nothing when a figure lies beyond the doubles.
+std::optional<AloneElement> AloneTrace(const TraceInputs& trace, const PathInputs& path,
+                                       double boardFactor) {
+    TracePoint point{path.current, trace.widthMils / boardFactor, trace.thicknessMils, 0};
     const auto rise = SolveFor(kTraceModel, trace.layer, Unknown::Rise, point);
-    if (!rise) {
+    // The fit's exponent of the current, from its rise at twice the current.
+    TracePoint doubled = point;
+    doubled.current *= 2;
+    const auto riseAtDouble = SolveFor(kTraceModel, trace.layer, Unknown::Rise, doubled);
+    if (!rise || !riseAtDouble) {
         return std::nullopt;
     }
     point.rise = *rise;
-    const auto conductor = FiguresOf(point, path.ambient, trace.lengthMils);
-    TracePoint atAllowedRise = point;
-    atAllowedRise.rise = path.allowedRise;
-    const auto allowed = SolveFor(kTraceModel, trace.layer, Unknown::Current, atAllowedRise);
-    if (!conductor || !allowed) {
-        return std::nullopt;
-    }
-    PathElementFigures figures;
+    AloneElement alone;
+    PathElementFigures& figures = alone.figures;
     figures.kind = PathElementKind::Trace;
-    figures.rise = point.rise;
-    figures.temperature = conductor->temperature;
-    figures.melted = conductor->melted;
-    figures.aboveBoardLimit = conductor->aboveBoardLimit;
-    figures.resistance = conductor->resistance.value_or(0);
-    figures.drop = conductor->drop.value_or(0);
-    figures.loss = conductor->loss.value_or(0);
-    figures.density = conductor->density;
-    figures.allowedCurrent = *allowed;
+    figures.lengthMillimetres = trace.lengthMils * kMillimetresPerMil;
+    figures.aloneRise = point.rise;
+    figures.density = path.current / (trace.widthMils * trace.thicknessMils * kMillimetresPerMil *
+                                      kMillimetresPerMil);
     figures.traceLimits = LimitsExceeded(kTraceModel, trace.layer, point);
-    return figures;
+    alone.heat = {.areaSquareMetres =
+                      trace.widthMils * trace.thicknessMils * kMetresPerMil * kMetresPerMil,
+                  .lengthMetres = trace.lengthMils * kMetresPerMil,
+                  .aloneRise = point.rise,
+                  .atCurrent = path.current,
+                  .exponent = std::log2(*riseAtDouble / *rise)};
+    return alone;
 }
 
 // The group's vias share the path's current equally, each rated as the via window recommends
 // rating it; nothing when a figure lies beyond the doubles.
-std::optional<PathElementFigures> ViaGroupFigures(const ViaGroupInputs& group,
-                                                  const PathInputs& path) {
+std::optional<AloneElement> AloneViaGroup(const ViaGroupInputs& group, const PathInputs& path) {
     ViaInputs via{.holeMils = group.holeMils,
                   .platingMils = group.platingMils,
                   .lengthMils = group.boardThicknessMils,
@@ -230,32 +240,34 @@ std::optional<PathElementFigures> ViaGroupFigures(const ViaGroupInputs& group,
     if (!row) {
         return std::nullopt;
     }
-    PathElementFigures figures;
+    AloneElement alone;
+    PathElementFigures& figures = alone.figures;
     figures.kind = PathElementKind::Via;
-    figures.rise = row->sharedRise;
-    figures.temperature = row->sharedTemperature;
-    figures.melted = row->sharedHeat == ConductorHeat::Melting;
-    figures.aboveBoardLimit = row->sharedHeat != ConductorHeat::WithinBoardLimit;
-    figures.resistance = row->sharedResistance / row->vias;
-    figures.drop = row->dropPerVia;
-    figures.loss = row->totalLoss;
-    const double areaSquareMillimetres = BarrelAreaSquareMils(group.holeMils, group.platingMils) *
-                                         kMillimetresPerMil * kMillimetresPerMil;
-    figures.density = row->sharedCurrent / areaSquareMillimetres;
-    figures.allowedCurrent = row->currentPerVia * row->vias;
+    figures.lengthMillimetres = group.boardThicknessMils * kMillimetresPerMil;
+    figures.aloneRise = row->sharedRise;
+    const double barrelSquareMils = BarrelAreaSquareMils(group.holeMils, group.platingMils);
+    figures.density =
+        row->sharedCurrent / (barrelSquareMils * kMillimetresPerMil * kMillimetresPerMil);
     // The chart is read at the point each via runs at: its own rise and current.
     via.rise = row->sharedRise;
     figures.viaLimits = ViaLimitsOf(via);
     if (row->sharedCurrent > ViaChartMaxCurrent(kRecommendedViaRating)) {
         figures.viaLimits.push_back(ViaLimit::CurrentAbove);
     }
-    return figures;
+    // IPC-2221's ΔT = (I/(k·A^0.725))^(1/0.44) of each via's share.
+    alone.heat = {.areaSquareMetres =
+                      group.count * barrelSquareMils * kMetresPerMil * kMetresPerMil,
+                  .lengthMetres = group.boardThicknessMils * kMetresPerMil,
+                  .aloneRise = row->sharedRise,
+                  .atCurrent = path.current,
+                  .exponent = 1 / 0.44};
+    return alone;
 }
 
 bool AllFinite(const PathElementFigures& figures) {
     for (const double figure :
-         {figures.rise, figures.temperature.value_or(0), figures.resistance, figures.drop,
-          figures.loss, figures.density, figures.allowedCurrent}) {
+         {figures.rise, figures.aloneRise, figures.temperature.value_or(0), figures.resistance,
+          figures.drop, figures.loss, figures.density, figures.allowedCurrent}) {
         if (!std::isfinite(figure)) {
             return false;
         }
@@ -263,19 +275,74 @@ bool AllFinite(const PathElementFigures& figures) {
     return true;
 }
 
-std::optional<PathElementFigures> ElementFigures(const ElementInputs& element,
-                                                 const PathInputs& path) {
-    auto figures = std::holds_alternative<TraceInputs>(element)
-                       ? TraceFigures(std::get<TraceInputs>(element), path)
-                       : ViaGroupFigures(std::get<ViaGroupInputs>(element), path);
-    if (!figures || !AllFinite(*figures)) {
-        return std::nullopt;
+// ρ(T)/A integrated along the element: R = ρ20·(1 + α·(Ta + ΔT̄ − 20))·L/A with ΔT̄ the mean
+// rise, or, where the copper melts, by Simpson's rule with the temperature held at the
+// melting point past it.
+double ResistanceAlong(const ChainProfile& profile, std::size_t element, const ElementHeat& heat,
+                       double ambient, bool melted, int points) {
+    const auto resistivity = [ambient](double rise) {
+        return kCopperResistivityAt20 * (1 + kCopperTemperatureCoefficient * (ambient + rise - 20));
+    };
+    const double perLength = heat.lengthMetres / heat.areaSquareMetres;
+    if (!melted) {
+        return resistivity(profile.meanRise(element)) * perLength;
     }
-    if (figures->melted) {
-        figures->temperature.reset();
+    const int intervals = std::max(2, (points - 1) / 2 * 2);
+    const double step = heat.lengthMetres / intervals;
+    double sum = 0;
+    for (int k = 0; k <= intervals; ++k) {
+        const double rise =
+            std::min(profile.riseAt(element, k * step), kCopperMeltingPoint - ambient);
+        const double weight = k == 0 || k == intervals ? 1 : k % 2 == 1 ? 4 : 2;
+        sum += weight * resistivity(rise);
     }
-    figures->beyondAllowedRise = figures->rise > path.allowedRise;
-    return figures;
+    return sum * step / 3 / heat.areaSquareMetres;
+}
+
+// The element's figures along the path at its current, its allowed current aside.
+void TakeProfile(PathElementFigures& figures, const ChainProfile& profile, std::size_t element,
+                 const ElementHeat& heat, const PathInputs& path, const PathSampling& sampling) {
+    const SegmentPeak peak = profile.peak(element);
+    figures.rise = peak.rise;
+    figures.peakMillimetres = peak.positionMetres * 1000;
+    const double temperature = path.ambient + peak.rise;
+    figures.melted = HeatAt(temperature) == ConductorHeat::Melting;
+    figures.aboveBoardLimit = HeatAt(temperature) != ConductorHeat::WithinBoardLimit;
+    if (!figures.melted) {
+        figures.temperature = temperature;
+    }
+    figures.resistance = ResistanceAlong(profile, element, heat, path.ambient, figures.melted,
+                                         sampling.meltedResistancePoints);
+    figures.drop = path.current * figures.resistance;
+    figures.loss = path.current * figures.drop;
+    figures.beyondAllowedRise = figures.rise > path.allowedRise;
+}
+
+// Evenly along each element, its peak among them.
+std::vector<PathProfilePoint> ProfilePoints(const PathResult& result, const ChainProfile& profile,
+                                            int perElement) {
+    std::vector<PathProfilePoint> points;
+    const int steps = std::max(1, perElement - 1);
+    points.reserve(result.elements.size() * std::size_t(steps + 2));
+    double start = 0;
+    for (std::size_t i = 0; i < result.elements.size(); ++i) {
+        const PathElementFigures& element = result.elements[i];
+        const double length = element.lengthMillimetres;
+        bool peakTaken = false;
+        for (int k = 0; k <= steps; ++k) {
+            const double along = length * k / steps;
+            if (!peakTaken && along >= element.peakMillimetres) {
+                peakTaken = true;
+                if (along > element.peakMillimetres) {
+                    points.push_back({i, element.peakMillimetres, start + element.peakMillimetres,
+                                      element.rise});
+                }
+            }
+            points.push_back({i, along, start + along, profile.riseAt(i, along / 1000)});
+        }
+        start += length;
+    }
+    return points;
 }
 
 // The sums, the least allowed current and the hottest element; false when a sum lies beyond
@@ -294,6 +361,7 @@ bool AddTotals(PathResult& result) {
             result.hottest = i;
         }
         result.withinRise = result.withinRise && !element.beyondAllowedRise;
+        result.melted = result.melted || element.melted;
     }
     if (result.dropLimit) {
         result.withinDrop = result.drop <= *result.dropLimit;
@@ -304,12 +372,17 @@ bool AddTotals(PathResult& result) {
 
 } // namespace
 
-std::variant<PathResult, PathFailure> ComputePath(const PathTexts& texts) {
+std::variant<PathResult, PathFailure> ComputePath(const PathTexts& texts,
+                                                  const PathSampling& sampling) {
     const auto read = ReadPathInputs(texts);
     if (const auto* failure = std::get_if<PathFailure>(&read)) {
         return *failure;
     }
     const auto& inputs = std::get<PathInputs>(read);
+    const auto board = ReadBoardConditions(texts.board);
+    if (const auto* failure = std::get_if<BoardFailure>(&board)) {
+        return PathFailure{.problem = failure->problem, .board = *failure};
+    }
     if (texts.elements.empty()) {
         return PathFailure{.emptyPath = true};
     }
@@ -328,17 +401,48 @@ std::variant<PathResult, PathFailure> ComputePath(const PathTexts& texts) {
     result.ambient = inputs.ambient;
     result.allowedRise = inputs.allowedRise;
     result.dropLimit = inputs.dropLimit;
+    result.board = std::get<std::optional<BoardConditions>>(board);
+    if (result.board) {
+        result.boardFactors = FactorsOf(*result.board);
+    }
+    const double boardFactor = result.boardFactors.product();
     result.elements.reserve(elements.size());
+    std::vector<ElementHeat> heat;
+    heat.reserve(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto figures = ElementFigures(elements[i], inputs);
-        if (!figures) {
+        const auto* trace = std::get_if<TraceInputs>(&elements[i]);
+        const auto alone = trace ? AloneTrace(*trace, inputs, boardFactor)
+                                 : AloneViaGroup(std::get<ViaGroupInputs>(elements[i]), inputs);
+        if (!alone || !AllFinite(alone->figures)) {
             return PathFailure{.problem = InputProblem::OutOfReach, .element = i};
         }
-        result.elements.push_back(*figures);
+        result.elements.push_back(alone->figures);
+        heat.push_back(alone->heat);
+    }
+
+    const auto solved = SolveHeatAlongChain(ChainAt(heat, inputs.current, inputs.ambient));
+    if (const auto* runaway = std::get_if<HeatRunaway>(&solved)) {
+        return PathFailure{
+            .problem = InputProblem::OutOfReach, .element = runaway->segment, .runaway = true};
+    }
+    const auto& profile = std::get<ChainProfile>(solved);
+    const auto allowed = AllowedCurrents(heat, inputs.ambient, inputs.allowedRise);
+    if (const auto* runaway = std::get_if<HeatRunaway>(&allowed)) {
+        return PathFailure{
+            .problem = InputProblem::OutOfReach, .element = runaway->segment, .runaway = true};
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        PathElementFigures& figures = result.elements[i];
+        TakeProfile(figures, profile, i, heat[i], inputs, sampling);
+        figures.allowedCurrent = std::get<std::vector<double>>(allowed)[i];
+        if (!AllFinite(figures)) {
+            return PathFailure{.problem = InputProblem::OutOfReach, .element = i};
+        }
     }
     if (!AddTotals(result)) {
         return PathFailure{.problem = InputProblem::OutOfReach};
     }
+    result.profile = ProfilePoints(result, profile, sampling.profilePointsPerElement);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardConditions.h"
 #include "Choices.h"
 
 #include <array>
@@ -63,6 +64,7 @@ struct PathTexts {
     std::string rise;      // the allowed rise, ℃ or K
     std::string dropLimit; // optional; a bare number is mV
     std::vector<PathElementTexts> elements;
+    BoardTexts board; // each condition optional, applied to every trace
 
     friend bool operator==(const PathTexts&, const PathTexts&) = default;
 };

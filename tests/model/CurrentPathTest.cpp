@@ -1,5 +1,9 @@
 #include "CurrentPath.h"
+
+#include "ConductorFigures.h"
 #include "NumberText.h"
+#include "SignificantText.h"
+#include "TraceDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,8 @@ PathTexts ReferencePath() {
             .elements = {TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
                          ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
                          TraceTexts(Layer::Inner, "150", "1oz", "30mm"),
-                         TraceTexts(Layer::Outer, "20", "1oz", "2mm")}};
+                         TraceTexts(Layer::Outer, "20", "1oz", "2mm")},
+            .board = {}};
 }
 
 PathResult Computed(const PathTexts& texts) {
@@ -43,7 +48,8 @@ void ExpectFourFigures(double actual, double reference) {
 
 // Worked apart from the program: IPC-2152 by Brooks & Adam for the traces (1 oz = 35 µm),
 // IPC-2221 with k = 0.024 on the barrel π·(d + t)·t for one via carrying 5 A / 4, and
-// ρ = 1.7241e-8 Ω·m·(1 + 0.00393·(T − 20)) at each element's own temperature.
+// ρ = 1.7241e-8 Ω·m·(1 + 0.00393·(T − 20)) at each element's own temperature. Each holds for
+// the element alone: a path of it alone, whose ends pass no heat, is uniform at exactly that.
 struct ReferenceRow {
     std::size_t index;
     PathElementKind kind;
@@ -63,13 +69,17 @@ void PrintTo(const ReferenceRow& row, std::ostream* os) {
 
 class ReferencePathRows : public testing::TestWithParam<ReferenceRow> {};
 
-TEST_P(ReferencePathRows, MatchTheWorkedFigures) {
+TEST_P(ReferencePathRows, MatchTheWorkedFiguresAlone) {
     const ReferenceRow& row = GetParam();
-    const PathResult result = Computed(ReferencePath());
-    ASSERT_EQ(result.elements.size(), 4U);
-    const PathElementFigures& figures = result.elements.at(row.index);
+    PathTexts alone = ReferencePath();
+    alone.elements = {ReferencePath().elements.at(row.index)};
+    const PathResult result = Computed(alone);
+    const PathElementFigures& figures = result.elements.front();
     EXPECT_EQ(figures.kind, row.kind);
-    ExpectFourFigures(figures.rise, row.rise);
+    ExpectFourFigures(figures.aloneRise, row.rise);
+    EXPECT_NEAR(figures.rise, figures.aloneRise, 1e-12 * figures.aloneRise);
+    // In the whole path its rise alone is the same.
+    EXPECT_EQ(Computed(ReferencePath()).elements.at(row.index).aloneRise, figures.aloneRise);
     ASSERT_TRUE(figures.temperature);
     ExpectFourFigures(*figures.temperature, 25 + row.rise);
     EXPECT_FALSE(figures.melted);
@@ -106,10 +116,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferencePathRows,
 
 TEST(ComputePath, ReferencePathTotals) {
     const PathResult result = Computed(ReferencePath());
-    ExpectFourFigures(result.resistance * 1e3, 17.97);
-    ExpectFourFigures(result.drop * 1e3, 89.86);
-    ExpectFourFigures(result.loss * 1e3, 449.3);
-    ExpectFourFigures(result.allowedCurrent, 1.416);
     EXPECT_EQ(result.hottest, 3U);
     EXPECT_FALSE(result.withinRise);
     ASSERT_TRUE(result.dropLimit);
@@ -270,6 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FirstBadRowNamed", TwoBadRows(),
                     FieldFailure(Unreadable, 2, PathField::Thickness, {TwoUnits, "35um"})},
         FailureCase{"EmptyPath", WithoutElements(), PathFailure{.emptyPath = true}},
+        // The board's conditions after the path's inputs, before the elements.
+        FailureCase{"BoardBeforeElements",
+                    [] {
+                        PathTexts texts = TwoBadRows();
+                        texts.board.conductivity = "导热好";
+                        return texts;
+                    }(),
+                    PathFailure{.problem = Unreadable,
+                                .board = BoardFailure{Unreadable, BoardField::Conductivity,
+                                                      {NotANumber, "导热好"}}}},
         // A trace a hair wide would rise past any temperature the doubles hold.
         FailureCase{"RiseBeyondTheDoubles",
                     WithElement(0, TraceTexts(Layer::Outer, "1e-300", "1oz", "50mm")),
@@ -296,6 +312,145 @@ TEST(ComputePath, MeltingElementStaysFinite) {
         EXPECT_GT(figure, 0);
     }
     EXPECT_FALSE(result.withinRise);
+}
+
+// A long uniform trace cut into rows rises along them all by exactly what IPC-2152 gives it
+// alone, on either layer, corrected for the board as the trace design window corrects it.
+struct UniformCase {
+    const char* name;
+    Layer layer;
+    BoardTexts board;
+};
+
+void PrintTo(const UniformCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UniformPath : public testing::TestWithParam<UniformCase> {};
+
+TEST_P(UniformPath, RisesAsIpc2152Alone) {
+    const UniformCase& c = GetParam();
+    PathTexts texts = ReferencePath();
+    texts.board = c.board;
+    texts.elements.assign(3, TraceTexts(c.layer, "20", "1oz", "200mm"));
+    const PathResult result = Computed(texts);
+
+    const auto inputs = ReadDesignInputs(Unknown::Rise, {.current = "5",
+                                                         .thickness = "1oz",
+                                                         .width = "20",
+                                                         .rise = "",
+                                                         .length = "",
+                                                         .ambient = "25",
+                                                         .board = c.board});
+    ASSERT_TRUE(std::holds_alternative<DesignInputs>(inputs));
+    const auto design = ComputeDesign(std::get<DesignInputs>(inputs));
+    ASSERT_TRUE(std::holds_alternative<DesignResult>(design));
+    const DesignResult& designed = std::get<DesignResult>(design);
+    const double sized = designed.boardCorrection
+                             ? designed.boardCorrection->cell(c.layer).point.rise
+                             : designed.cell(TraceModel::Ipc2152, c.layer).point.rise;
+    for (const PathElementFigures& element : result.elements) {
+        EXPECT_EQ(element.aloneRise, sized);
+        EXPECT_NEAR(element.rise, sized, 1e-9 * sized);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniformPath,
+    testing::Values(UniformCase{"Outer", Layer::Outer, {}}, UniformCase{"Inner", Layer::Inner, {}},
+                    UniformCase{"OuterOnBoard", Layer::Outer, {"1.6mm", "0.2mm", "0.3"}},
+                    UniformCase{"InnerOnBoard", Layer::Inner, {"62mil", "", "0.2"}}),
+    [](const testing::TestParamInfo<UniformCase>& info) { return std::string(info.param.name); });
+
+// A neck between two 100 mil traces 50 mm long, all 1 oz outer.
+PathTexts NeckDown(const char* current, const char* width = "20", const char* length = "2mm") {
+    PathTexts texts = ReferencePath();
+    texts.current = current;
+    texts.elements = {TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
+                      TraceTexts(Layer::Outer, width, "1oz", length),
+                      TraceTexts(Layer::Outer, "100", "1oz", "50mm")};
+    return texts;
+}
+
+// At 10 A a 5 mil neck 10 mm long melts; the wide traces beside it do not.
+PathTexts MeltingNeck() {
+    return NeckDown("10", "5", "10mm");
+}
+
+// A 20 mil neck 2 mm long between 100 mil traces, 1 oz outer at 5 A: a 3-D finite-element
+// model of the board puts its peak at 28.2 ℃, where the neck alone would rise by 124.6 ℃;
+// the wide traces stay near their own 19.58 ℃ away from it.
+TEST(ComputePath, NeckDownIsCooledByItsNeighbours) {
+    const PathResult result = Computed(NeckDown("5"));
+    const PathElementFigures& neck = result.elements.at(1);
+    EXPECT_NEAR(neck.rise, 28.2, 2.82);
+    EXPECT_NEAR(neck.peakMillimetres, 1, 1e-6);
+    ExpectFourFigures(neck.aloneRise, 124.6);
+    EXPECT_EQ(result.hottest, 1U);
+    ASSERT_FALSE(result.profile.empty());
+    for (const PathProfilePoint& end : {result.profile.front(), result.profile.back()}) {
+        EXPECT_NEAR(end.rise, 19.58, 0.2);
+    }
+    EXPECT_NEAR(result.profile.back().fromSourceMillimetres, 102, 1e-9);
+}
+
+// Between hot outer traces and vias an inner trace runs warmer than alone, and vias joined to
+// wide copper cooler; every rise stays between the least and the largest alone.
+TEST(ComputePath, NeighboursWarmAndCool) {
+    PathTexts texts = ReferencePath();
+    texts.elements = {TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
+                      ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                      TraceTexts(Layer::Inner, "150", "1oz", "30mm"),
+                      ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                      TraceTexts(Layer::Outer, "100", "1oz", "50mm")};
+    const PathResult result = Computed(texts);
+    const auto& elements = result.elements;
+    EXPECT_GT(elements.at(2).rise, elements.at(2).aloneRise + 1);
+    for (const std::size_t via : {1U, 3U}) {
+        EXPECT_LT(elements.at(via).rise, elements.at(via).aloneRise - 1);
+    }
+    for (const PathProfilePoint& point : result.profile) {
+        EXPECT_GE(point.rise, elements.at(2).aloneRise);
+        EXPECT_LE(point.rise, elements.at(0).aloneRise);
+    }
+}
+
+// What the profile is sampled at and a melting element's resistance integrated over changes
+// no figure shown when it is halved.
+TEST(ComputePath, HalvedSamplingShowsTheSameFigures) {
+    for (const PathTexts& texts : {ReferencePath(), MeltingNeck()}) {
+        const PathResult fine = Computed(texts);
+        const auto coarse = std::get<PathResult>(ComputePath(texts, {17, 513}));
+        ASSERT_EQ(fine.elements.size(), coarse.elements.size());
+        for (std::size_t i = 0; i < fine.elements.size(); ++i) {
+            const PathElementFigures& a = fine.elements[i];
+            const PathElementFigures& b = coarse.elements[i];
+            for (const auto& [x, y] : {std::pair{a.rise, b.rise},
+                                       {a.resistance, b.resistance},
+                                       {a.loss, b.loss},
+                                       {a.allowedCurrent, b.allowedCurrent}}) {
+                EXPECT_EQ(FormatSignificant(x), FormatSignificant(y)) << "element " << i;
+            }
+        }
+    }
+}
+
+// A neck that melts in the path is said to melt; its resistance is taken at most at the
+// melting point, at least at the ambient.
+TEST(ComputePath, MeltingNeckIsNotTakenPastMelting) {
+    const PathResult result = Computed(MeltingNeck());
+    const PathElementFigures& neck = result.elements.at(1);
+    ASSERT_TRUE(neck.melted);
+    EXPECT_FALSE(neck.temperature);
+    EXPECT_FALSE(result.elements.front().melted);
+    EXPECT_TRUE(result.melted);
+    const double perLength = 10e-3 / (0.127e-3 * 35e-6);
+    const auto atTemperature = [perLength](double celsius) {
+        return kCopperResistivityAt20 * (1 + kCopperTemperatureCoefficient * (celsius - 20)) *
+               perLength;
+    };
+    EXPECT_LE(neck.resistance, atTemperature(kCopperMeltingPoint));
+    EXPECT_GT(neck.resistance, atTemperature(25));
 }
 
 } // namespace

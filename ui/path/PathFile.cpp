@@ -20,11 +20,14 @@ namespace {
 // The file's names, each written here alone: its format, its keys, and the words of the
 // values that are chosen rather than typed.
 constexpr QLatin1String kFormatName("tracecurrent-path");
-constexpr int kVersion = 1;
+// Version 2 added the board's conditions; a version 1 file opens with none.
+constexpr int kVersion = 2;
+constexpr int kBoardVersion = 2;
 
 constexpr QLatin1String kFormatKey("format");
 constexpr QLatin1String kVersionKey("version");
 constexpr QLatin1String kElementsKey("elements");
+constexpr QLatin1String kBoardKey("board");
 constexpr QLatin1String kKindKey("kind");
 constexpr QLatin1String kLayerKey("layer");
 
@@ -55,6 +58,12 @@ constexpr std::array<TextKey<PathTexts>, 4> kPathTextKeys = {{
     {QLatin1String("ambient"), &PathTexts::ambient},
     {QLatin1String("rise"), &PathTexts::rise},
     {QLatin1String("dropLimit"), &PathTexts::dropLimit},
+}};
+
+constexpr std::array<TextKey<BoardTexts>, 3> kBoardTextKeys = {{
+    {QLatin1String("thickness"), &BoardTexts::thickness},
+    {QLatin1String("planeDistance"), &BoardTexts::planeDistance},
+    {QLatin1String("conductivity"), &BoardTexts::conductivity},
 }};
 
 constexpr std::array<TextKey<PathElementTexts>, 3> kTraceTextKeys = {{
@@ -106,6 +115,9 @@ QByteArray PathJson(const PathTexts& path) {
     object.insert(kFormatKey, kFormatName);
     object.insert(kVersionKey, kVersion);
     PutTexts<PathTexts>(object, path, kPathTextKeys);
+    QJsonObject board;
+    PutTexts<BoardTexts>(board, path.board, kBoardTextKeys);
+    object.insert(kBoardKey, board);
     QJsonArray elements;
     for (const PathElementTexts& element : path.elements) {
         elements.append(ElementObject(element));
@@ -145,7 +157,8 @@ public:
 
 private:
     PathFileError error(PathFileProblem problem, int element = 0) const;
-    std::optional<PathFileError> checkFormat(const QJsonObject& object) const;
+    // The version the file was written in, or why it cannot be read.
+    std::variant<int, PathFileError> checkFormat(const QJsonObject& object) const;
     std::variant<QJsonValue, PathFileError> valueOf(const QJsonObject& object, QLatin1String key,
                                                     PathFileValueType type, int element) const;
     template <typename Texts>
@@ -171,7 +184,7 @@ PathFileError PathReader::error(PathFileProblem problem, int element) const {
     return error;
 }
 
-std::optional<PathFileError> PathReader::checkFormat(const QJsonObject& object) const {
+std::variant<int, PathFileError> PathReader::checkFormat(const QJsonObject& object) const {
     if (object.value(kFormatKey) != QJsonValue(kFormatName)) {
         return error(PathFileProblem::OtherFormat);
     }
@@ -184,7 +197,7 @@ std::optional<PathFileError> PathReader::checkFormat(const QJsonObject& object) 
         newer.text = QString::number(number);
         return newer;
     }
-    return std::nullopt;
+    return std::get<QJsonValue>(version).toInt();
 }
 
 std::variant<QJsonValue, PathFileError> PathReader::valueOf(const QJsonObject& object,
@@ -281,12 +294,23 @@ std::variant<PathTexts, PathFileError> PathReader::read(const QByteArray& conten
         return failure;
     }
     const QJsonObject object = document.object();
-    if (auto failure = checkFormat(object)) {
+    const auto version = checkFormat(object);
+    if (const auto* failure = std::get_if<PathFileError>(&version)) {
         return *failure;
     }
     PathTexts path;
     if (auto failure = readTexts<PathTexts>(object, kPathTextKeys, 0, path)) {
         return *failure;
+    }
+    if (std::get<int>(version) >= kBoardVersion) {
+        auto board = valueOf(object, kBoardKey, PathFileValueType::Object, 0);
+        if (auto* failure = std::get_if<PathFileError>(&board)) {
+            return *failure;
+        }
+        if (auto failure = readTexts<BoardTexts>(std::get<QJsonValue>(board).toObject(),
+                                                 kBoardTextKeys, 0, path.board)) {
+            return *failure;
+        }
     }
     auto elements = valueOf(object, kElementsKey, PathFileValueType::List, 0);
     if (auto* failure = std::get_if<PathFileError>(&elements)) {

@@ -1,6 +1,7 @@
 #include "PathMessage.h"
 
 #include "PathTableModel.h"
+#include "fields/BoardInputs.h"
 #include "fields/QuantityHelp.h"
 #include "window/FailureMessage.h"
 #include "window/InputProblemText.h"
@@ -100,8 +101,16 @@ QString PathLineErrorText(const PathLineError& error) {
 }
 
 Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts) {
+    if (failure.board) {
+        return BoardFailureMessage(*failure.board);
+    }
     QString text;
-    if (failure.emptyPath) {
+    if (failure.runaway) {
+        text = QStringLiteral("在 %1 A 下第 %2 行的发热随温度增长得比板散热还快，没有稳定温度：铜会"
+                              "一直升温直到熔断。请减小电流或加宽该行。")
+                   .arg(QString::fromStdString(texts.current).trimmed())
+                   .arg(*failure.element + 1);
+    } else if (failure.emptyPath) {
         text = QStringLiteral("电流路径中还没有元件：请先添加走线或过孔。");
     } else if (failure.input) {
         text = InputText(failure);

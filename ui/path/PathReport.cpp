@@ -1,7 +1,9 @@
 #include "PathReport.h"
 
+#include "ConductorFigures.h"
 #include "PathMessage.h"
 #include "PathTableModel.h"
+#include "results/BoardFactorTexts.h"
 #include "results/ConductorHeatText.h"
 #include "results/FigureText.h"
 #include "results/ModelNames.h"
@@ -21,6 +23,18 @@ QString Typed(const std::string& text) {
     return AsTableCell(QString::fromStdString(text));
 }
 
+const std::string& BoardTextOf(const BoardTexts& board, BoardField field) {
+    switch (field) {
+    case BoardField::Thickness:
+        return board.thickness;
+    case BoardField::PlaneDistance:
+        return board.planeDistance;
+    case BoardField::Conductivity:
+        break;
+    }
+    return board.conductivity;
+}
+
 QStringList ElementCells(const PathElementTexts& element) {
     if (element.kind == PathElementKind::Trace) {
         return {PathKindName(element.kind), LayerName(element.layer), Typed(element.width),
@@ -37,6 +51,18 @@ QString PathConclusion(const PathResult& result) {
     const QString current = Precise(result.current) + QStringLiteral(" A");
     const QString rise = Precise(result.allowedRise) + QStringLiteral(" ℃");
     QStringList said;
+    QStringList melted;
+    for (std::size_t i = 0; i < result.elements.size(); ++i) {
+        if (result.elements[i].melted) {
+            melted << QStringLiteral("第 %1 行").arg(i + 1);
+        }
+    }
+    if (!melted.isEmpty()) {
+        said << QStringLiteral("%1 熔化：在 %2 下铜温将达到熔点 %3 ℃，路径会烧断；合计中含熔化元件"
+                               "的数值仅供参考")
+                    .arg(melted.join(QStringLiteral("、")), current)
+                    .arg(kCopperMeltingPoint);
+    }
     if (result.withinRise) {
         said << QStringLiteral("路径可以在 %1 温升内承载 %2").arg(rise, current);
     } else {
@@ -69,6 +95,52 @@ QString PathConclusion(const PathResult& result) {
     return said.join(QStringLiteral("；")) + QStringLiteral("。");
 }
 
+QString HottestText(const PathResult& result) {
+    const PathElementFigures& hottest = result.elements.at(result.hottest);
+    return QStringLiteral("第 %1 行 %2 %3，距该行起点 %4 mm")
+        .arg(result.hottest + 1)
+        .arg(PathKindName(hottest.kind),
+             hottest.melted ? MeltedCellText() : Significant(hottest.rise) + QStringLiteral(" ℃"),
+             Significant(hottest.peakMillimetres));
+}
+
+QString ProfileSummary(const PathResult& result) {
+    double length = 0;
+    for (const PathElementFigures& element : result.elements) {
+        length += element.lengthMillimetres;
+    }
+    const PathElementFigures& hottest = result.elements.at(result.hottest);
+    QString said = QStringLiteral("温升沿路径，全长 %1 mm，%2 个元件。最高温升 %3 ℃，在第 %4 行"
+                                  "（%5）距其起点 %6 mm 处；允许温升 %7 ℃。")
+                       .arg(Significant(length))
+                       .arg(result.elements.size())
+                       .arg(Significant(hottest.rise))
+                       .arg(result.hottest + 1)
+                       .arg(PathKindName(hottest.kind), Significant(hottest.peakMillimetres),
+                            Significant(result.allowedRise));
+    QStringList cooler;
+    QStringList warmer;
+    for (std::size_t i = 0; i < result.elements.size(); ++i) {
+        const PathElementFigures& element = result.elements[i];
+        const QString row = QStringLiteral("第 %1 行 %2 ℃（单独 %3 ℃）")
+                                .arg(i + 1)
+                                .arg(Significant(element.rise), Significant(element.aloneRise));
+        // Told where the neighbours changed the rise by a tenth or more.
+        if (element.rise < element.aloneRise * 0.9) {
+            cooler << row;
+        } else if (element.rise > element.aloneRise * 1.1) {
+            warmer << row;
+        }
+    }
+    if (!cooler.isEmpty()) {
+        said += QStringLiteral("相邻元件使其变凉：%1。").arg(cooler.join(QStringLiteral("，")));
+    }
+    if (!warmer.isEmpty()) {
+        said += QStringLiteral("相邻元件使其变热：%1。").arg(warmer.join(QStringLiteral("，")));
+    }
+    return said;
+}
+
 QString PathReport(const PathResult& result, const PathTexts& texts) {
     QString report;
     report +=
@@ -81,11 +153,22 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         report += Line({PathInputName(PathInput::DropLimit) + QStringLiteral("(V)"),
                         Precise(*result.dropLimit)});
     }
+    if (result.board) {
+        for (const BoardField field : kBoardFields) {
+            const QString given = BoardConditionText(field, *result.board);
+            if (!given.isEmpty()) {
+                report +=
+                    Line({BoardFieldName(field), given, Typed(BoardTextOf(texts.board, field))});
+            }
+        }
+        report += Line({QStringLiteral("板况修正系数"), Precise(result.boardFactors.product())});
+    }
     report += QLatin1Char('\n');
     report += Line({QStringLiteral("行"), QStringLiteral("类型"), QStringLiteral("层"),
                     QStringLiteral("线宽/孔径"), QStringLiteral("铜厚/孔铜厚度"),
                     QStringLiteral("长度/板厚"), QStringLiteral("个数"), QStringLiteral("模型"),
-                    QStringLiteral("温升(℃)"), QStringLiteral("导体温度(℃)"),
+                    QStringLiteral("温升(℃)"), QStringLiteral("峰值位置(mm)"),
+                    QStringLiteral("单独温升(℃)"), QStringLiteral("导体温度(℃)"),
                     QStringLiteral("电阻(Ω)"), QStringLiteral("压降(V)"), QStringLiteral("功耗(W)"),
                     QStringLiteral("电流密度(A/mm²)"), QStringLiteral("允许电流(A)")});
     for (std::size_t i = 0; i < result.elements.size(); ++i) {
@@ -94,7 +177,8 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         QStringList cells{QString::number(i + 1)};
         cells << ElementCells(element);
         cells << PathModelName(element);
-        cells << Precise(figures.rise)
+        cells << Precise(figures.rise) << Precise(figures.peakMillimetres)
+              << Precise(figures.aloneRise)
               << (figures.temperature ? Precise(*figures.temperature) : MeltedCellText())
               << Precise(figures.resistance) << Precise(figures.drop) << Precise(figures.loss)
               << Precise(figures.density) << Precise(figures.allowedCurrent);

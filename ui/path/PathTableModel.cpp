@@ -35,6 +35,8 @@ QString ColumnName(PathColumn column) {
         return QStringLiteral("模型");
     case PathColumn::Rise:
         return QStringLiteral("温升");
+    case PathColumn::AloneRise:
+        return QStringLiteral("单独温升");
     case PathColumn::Temperature:
         return QStringLiteral("导体温度");
     case PathColumn::Resistance:
@@ -157,7 +159,10 @@ QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
     case PathColumn::Model:
         return PathModelName(elements_.at(row));
     case PathColumn::Rise:
-        text = Significant(figures.rise) + QStringLiteral(" ℃");
+        text = figures.melted ? MeltedCellText() : Significant(figures.rise) + QStringLiteral(" ℃");
+        break;
+    case PathColumn::AloneRise:
+        text = Significant(figures.aloneRise) + QStringLiteral(" ℃");
         break;
     case PathColumn::Temperature:
         text = figures.temperature ? Significant(*figures.temperature) + QStringLiteral(" ℃")
@@ -184,14 +189,17 @@ QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
     return flagged(row, column) ? text + QStringLiteral(" *") : text;
 }
 
-// The rise and the conductor temperature carry the element's cautions: beyond the model's
-// fitted range, beyond the allowed rise, too hot for the board or melted.
+// The rises and the conductor temperature carry the element's cautions: beyond the model's
+// fitted range or a board chart, beyond the allowed rise, too hot for the board or melted.
 bool PathTableModel::flagged(std::size_t row, PathColumn column) const {
     const PathElementFigures& figures = *figures_.at(row);
+    const bool extrapolated = !figures.traceLimits.empty() || !figures.viaLimits.empty() ||
+                              (figures.kind == PathElementKind::Trace && boardBeyondChart_);
     switch (column) {
     case PathColumn::Rise:
-        return figures.beyondAllowedRise || !figures.traceLimits.empty() ||
-               !figures.viaLimits.empty();
+        return figures.beyondAllowedRise || figures.melted || extrapolated;
+    case PathColumn::AloneRise:
+        return extrapolated;
     case PathColumn::Temperature:
         return figures.aboveBoardLimit || figures.melted;
     default:
@@ -204,10 +212,22 @@ QString PathTableModel::figureHint(std::size_t row, PathColumn column) const {
     const PathElementTexts& element = elements_.at(row);
     QStringList hints;
     switch (column) {
-    case PathColumn::Rise: {
-        hints << QStringLiteral("温升 %1 ℃").arg(Precise(figures.rise));
-        if (figures.beyondAllowedRise) {
+    case PathColumn::Rise:
+    case PathColumn::AloneRise: {
+        if (column == PathColumn::AloneRise) {
+            hints << QStringLiteral("单独温升 %1 ℃：本元件单独、不受相邻元件影响时的温升")
+                         .arg(Precise(figures.aloneRise));
+        } else if (figures.melted) {
+            hints << MeltedText();
+        } else {
+            hints << QStringLiteral("温升 %1 ℃：沿路径的最高值，在距本元件起点 %2 mm 处")
+                         .arg(Precise(figures.rise), Precise(figures.peakMillimetres));
+        }
+        if (column == PathColumn::Rise && figures.beyondAllowedRise) {
             hints << QStringLiteral("超过允许温升 %1 ℃。").arg(Precise(allowedRise_));
+        }
+        if (figures.kind == PathElementKind::Trace && boardBeyondChart_) {
+            hints << QStringLiteral("板况超出 IPC-2152 修正图的范围，修正系数为外推值，仅供参考。");
         }
         QStringList limits;
         for (const RangeLimit limit : figures.traceLimits) {
@@ -247,8 +267,8 @@ QString PathTableModel::figureHint(std::size_t row, PathColumn column) const {
         hints << QStringLiteral("电流密度 %1 A/mm²").arg(Precise(figures.density));
         break;
     case PathColumn::AllowedCurrent:
-        hints << QStringLiteral("温升不超过 %1 ℃ 时本元件可通过 %2 A")
-                     .arg(Precise(allowedRise_), Precise(figures.allowedCurrent));
+        hints << QStringLiteral("路径电流为 %1 A 时本元件沿路径的最高温升达到允许温升 %2 ℃")
+                     .arg(Precise(figures.allowedCurrent), Precise(allowedRise_));
         break;
     default:
         break;
@@ -400,6 +420,9 @@ void PathTableModel::swapWithNext(int row) {
 
 void PathTableModel::showFigures(const PathResult& result) {
     allowedRise_ = result.allowedRise;
+    boardBeyondChart_ = result.boardFactors.thickness.beyondChart ||
+                        result.boardFactors.plane.beyondChart ||
+                        result.boardFactors.material.beyondChart;
     figures_.assign(elements_.size(), std::nullopt);
     for (std::size_t row = 0; row < result.elements.size() && row < figures_.size(); ++row) {
         figures_.at(row) = result.elements.at(row);

@@ -21,7 +21,8 @@ enum class PathColumn {
     ThirdSize,  // 长度 / 板厚
     Count,
     Model,
-    Rise,
+    Rise,      // the peak along the path
+    AloneRise, // what the element alone would rise by
     Temperature,
     Resistance,
     Drop,
@@ -84,6 +85,7 @@ private:
     std::vector<PathElementTexts> elements_;
     std::vector<std::optional<PathElementFigures>> figures_; // one for each element
     double allowedRise_ = 0;                                 // ℃, of the figures shown
+    bool boardBeyondChart_ = false; // a board factor of the figures shown is extrapolated
     bool stale_ = false;
 };
 

@@ -6,9 +6,13 @@
 #include "PathLayerDelegate.h"
 #include "PathLines.h"
 #include "PathMessage.h"
+#include "PathProfileChart.h"
 #include "PathReport.h"
 #include "QuantityText.h"
 #include "TraceDesign.h"
+#include "chart/ChartBox.h"
+#include "fields/BoardInputs.h"
+#include "results/BoardFactorTexts.h"
 #include "results/FigureText.h"
 #include "window/DialogFolder.h"
 #include "window/WindowCommands.h"
@@ -28,6 +32,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
 
@@ -103,6 +108,37 @@ QString PathFolder() {
     return DialogFolder(kFolderKey, QStandardPaths::DocumentsLocation);
 }
 
+// The conditions as a list: "板厚 1.6 mm，到铜平面距离 0.2 mm"; "未填" when there is none.
+QString BoardListText(const BoardTexts& board) {
+    QStringList given;
+    const std::pair<BoardField, const std::string*> conditions[] = {
+        {BoardField::Thickness, &board.thickness},
+        {BoardField::PlaneDistance, &board.planeDistance},
+        {BoardField::Conductivity, &board.conductivity}};
+    for (const auto& [field, text] : conditions) {
+        if (!QString::fromStdString(*text).trimmed().isEmpty()) {
+            given << BoardFieldName(field) + QLatin1Char(' ') + QString::fromStdString(*text);
+        }
+    }
+    return given.isEmpty() ? QStringLiteral("未填") : given.join(QStringLiteral("，"));
+}
+
+bool HasConditions(const BoardTexts& board) {
+    return BoardListText(board) != QStringLiteral("未填");
+}
+
+bool AskWhichBoard(QWidget* parent, const BoardTexts& kept, const BoardTexts& handed) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("板况不同"),
+                    QStringLiteral("电流路径的板况（%1）与走线计算的板况（%2）不同。路径中的"
+                                   "走线都按同一板况计算，要用哪一个？")
+                        .arg(BoardListText(kept), BoardListText(handed)),
+                    QMessageBox::NoButton, parent);
+    QPushButton* take = box.addButton(QStringLiteral("用走线计算的板况"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("保留路径的板况"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == take;
+}
+
 QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {
     const QString filter = QStringLiteral("电流路径 (*.json);;所有文件 (*)");
     return saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("保存电流路径"), folder,
@@ -120,27 +156,48 @@ PathWindow::PathWindow()
               shown_.markStale();
               markModified();
           },
+          [this] { compute(); }),
+      board_(
+          *this,
+          [this] {
+              shown_.markStale();
+              markModified();
+          },
           [this] { compute(); }) {
     setObjectName(QStringLiteral("PathWindow"));
     chooseFile_ = [this](bool saving, const QString& folder) {
         return ChooseWithDialog(this, saving, folder);
     };
+    chooseBoard_ = [this](const BoardTexts& kept, const BoardTexts& handed) {
+        return AskWhichBoard(this, kept, handed);
+    };
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inputs_.addFrame(*this, kPathInputs, InputOf));
-    layout->addWidget(createTable(), 1);
-    layout->addLayout(createButtons());
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(inputs_.addFrame(*this, kPathInputs, InputOf), 2);
+    inputs->addWidget(createBoardInputs(), 1);
+    layout->addLayout(inputs);
+    // The table and the profile share the height; the user moves the line between them.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("tableAndProfile"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(createTable());
+    split->addWidget(createProfile());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
+    AddCommandButtons(
+        profileBox_->buttonRow(), QStringLiteral("输入、各元件的结果和合计"), [this] { compute(); },
+        [this] { copyResults(); });
     note_ = new NoteLine;
     layout->addWidget(note_);
     layout->addWidget(createTotals());
     layout->addWidget(new QLabel(
         QStringLiteral(
-            "走线按 IPC-2152（所在层）求温升；过孔按 IPC-2221 内层系数 0.024，以每孔分得的"
-            "电流求温升。各元件的电阻按各自的导体温度（环境温度 + 温升）计算。"),
-        this));
-    layout->addWidget(new QLabel(
-        QStringLiteral("各元件分别计算，互不加热：夹在宽走线之间的一小段细线实际比它的数值凉，"
-                       "而相邻的热元件会让彼此更热。* 超出适用范围、超过允许温升或温度过高，"
-                       "悬停查看原因。"),
+            "温升按整条路径的稳态热平衡求得：铜沿路径导热，相邻元件互相加热或冷却；单独温升为"
+            "走线按 IPC-2152（所在层，按板况修正）、过孔按 IPC-2221 内层系数求得的值，长而均匀的"
+            "元件两者相等。假设静止空气、路径两端不传热、电流在截面上均匀分布；与三维有限元模型"
+            "相比，2 mm 缩颈的峰值低约 3%（台阶处电流集中再使其高 6–8%）。* "
+            "需注意，悬停查看原因。"),
         this));
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         label->setWordWrap(true);
@@ -178,6 +235,30 @@ PathWindow::PathWindow()
         inputs_.rememberedFields(), inputs_.notes());
     note_->say(notes.join(QLatin1Char(' ')));
     fitTableWidth();
+}
+
+// The board's conditions, each optional, for every trace of the path, as the trace design
+// window takes them.
+QWidget* PathWindow::createBoardInputs() {
+    auto* frame = new QGroupBox(QStringLiteral("板况（可不填）"), this);
+    frame->setObjectName(QStringLiteral("board"));
+    frame->setToolTip(BoardBaseText());
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    for (const BoardField field : kBoardFields) {
+        board_.add(field, *grid, row++, 0, BoardInputOf(field, QStringLiteral("path/")))
+            ->setPlaceholderText(QStringLiteral("可不填"));
+    }
+    return frame;
+}
+
+QWidget* PathWindow::createProfile() {
+    const QString name = QStringLiteral("温升沿路径");
+    profile_ = new PathProfileChart;
+    profileBox_ = new ChartBox(name, profile_, this);
+    profile_->setToolTip(name);
+    shown_.followStale([this](const QString& notice) { profile_->setStaleNotice(notice); });
+    return profileBox_;
 }
 
 // Wide enough for every column of the path it opens with, without scrolling sideways.
@@ -254,7 +335,7 @@ QWidget* PathWindow::createTable() {
         menu.exec(view_->viewport()->mapToGlobal(at));
     });
     columnFit_ = new ColumnFit(*view_);
-    view_->setMinimumHeight(view_->fontMetrics().height() * 12);
+    view_->setMinimumHeight(view_->fontMetrics().height() * 8);
     layout->addWidget(view_);
 
     const auto shortcut = [this](const QKeySequence& keys, auto handler) {
@@ -280,15 +361,6 @@ QWidget* PathWindow::createTable() {
     windowShortcut(QKeySequence::Save, [this] { save(); });
     windowShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
     return frame;
-}
-
-QLayout* PathWindow::createButtons() {
-    auto* layout = new QHBoxLayout;
-    layout->addStretch();
-    AddCommandButtons(
-        *layout, QStringLiteral("输入、各元件的结果和合计"), [this] { compute(); },
-        [this] { copyResults(); });
-    return layout;
 }
 
 QWidget* PathWindow::createTotals() {
@@ -321,8 +393,32 @@ QWidget* PathWindow::createTotals() {
 }
 
 PathTexts PathWindow::texts() const {
-    return {inputs_.typed(PathInput::Current), inputs_.typed(PathInput::Ambient),
-            inputs_.typed(PathInput::Rise), inputs_.typed(PathInput::DropLimit), table_.elements()};
+    return {inputs_.typed(PathInput::Current),
+            inputs_.typed(PathInput::Ambient),
+            inputs_.typed(PathInput::Rise),
+            inputs_.typed(PathInput::DropLimit),
+            table_.elements(),
+            boardTexts()};
+}
+
+BoardTexts PathWindow::boardTexts() const {
+    return {board_.typed(BoardField::Thickness), board_.typed(BoardField::PlaneDistance),
+            board_.typed(BoardField::Conductivity)};
+}
+
+void PathWindow::setBoard(const BoardTexts& board) {
+    board_[BoardField::Thickness]->setText(QString::fromStdString(board.thickness));
+    board_[BoardField::PlaneDistance]->setText(QString::fromStdString(board.planeDistance));
+    board_[BoardField::Conductivity]->setText(QString::fromStdString(board.conductivity));
+}
+
+void PathWindow::appendTraceOnBoard(const PathElementTexts& trace, const BoardTexts& board) {
+    const BoardTexts kept = boardTexts();
+    if (HasConditions(board) && kept != board &&
+        (!HasConditions(kept) || chooseBoard_(kept, board))) {
+        setBoard(board);
+    }
+    appendElement(trace);
 }
 
 void PathWindow::compute() {
@@ -336,6 +432,8 @@ void PathWindow::compute() {
             view_->setFocus();
         } else if (failure->input) {
             inputs_[*failure->input]->setFocus();
+        } else if (failure->board) {
+            board_[failure->board->field]->setFocus();
         }
         return;
     }
@@ -358,13 +456,19 @@ void PathWindow::showResult() {
         QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
         result.allowedCurrent < result.current);
     const PathElementFigures& hottest = result.elements.at(result.hottest);
-    shown_.show(total(Total::Hottest),
-                QStringLiteral("第 %1 行 %2 %3 ℃")
+    shown_.show(total(Total::Hottest), HottestText(result),
+                QStringLiteral("温升最大的元件：第 %1 行，距其起点 %2 mm 处温升 %3 ℃")
                     .arg(result.hottest + 1)
-                    .arg(PathKindName(hottest.kind), Significant(hottest.rise)),
-                QStringLiteral("温升最大的元件"), hottest.beyondAllowedRise);
+                    .arg(Precise(hottest.peakMillimetres), Precise(hottest.rise)),
+                hottest.beyondAllowedRise || hottest.melted);
     shown_.showText(conclusion_, PathConclusion(result));
     table_.showFigures(result);
+    std::vector<QString> labels;
+    for (const PathElementFigures& element : result.elements) {
+        labels.push_back(PathKindName(element.kind));
+    }
+    profile_->setProfile(result, std::move(labels));
+    profile_->setSummary(ProfileSummary(result));
 }
 
 void PathWindow::copyResults() const {
@@ -478,6 +582,7 @@ bool PathWindow::openFile(const QString& file) {
     inputs_[PathInput::Ambient]->setText(QString::fromStdString(path.ambient));
     inputs_[PathInput::Rise]->setText(QString::fromStdString(path.rise));
     inputs_[PathInput::DropLimit]->setText(QString::fromStdString(path.dropLimit));
+    setBoard(path.board);
     table_.setElements(path.elements);
     RememberDialogFolder(kFolderKey, file);
     setFile(file);

@@ -20,7 +20,9 @@ class QTableView;
 
 namespace tracecurrent {
 
+class ChartBox;
 class ColumnFit;
+class PathProfileChart;
 
 inline constexpr std::array kPathInputs = {PathInput::Current, PathInput::Ambient, PathInput::Rise,
                                            PathInput::DropLimit};
@@ -48,6 +50,15 @@ public:
 
     // Adds an element at the end of the path, as another window hands it over.
     void appendElement(const PathElementTexts& element);
+    // The board's conditions as typed, each optional.
+    BoardTexts boardTexts() const;
+    // A trace handed over from a window that corrects for `board`: into a path with no
+    // conditions they are taken; where the path has others, the user chooses which to keep.
+    void appendTraceOnBoard(const PathElementTexts& trace, const BoardTexts& board);
+    // Asks which of two boards' conditions to keep: true for `handed`. Tests answer it.
+    using BoardChooser = std::function<bool(const BoardTexts& kept, const BoardTexts& handed)>;
+    void setBoardChooser(BoardChooser chooser) { chooseBoard_ = std::move(chooser); }
+    PathProfileChart& profile() const { return *profile_; }
 
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
@@ -68,8 +79,9 @@ public:
     QString fileName() const { return file_; }
 
 private:
+    QWidget* createBoardInputs();
     QWidget* createTable();
-    QLayout* createButtons();
+    QWidget* createProfile();
     QWidget* createTotals();
     void fitTableWidth();
     void moveTo(const QModelIndex& cell);
@@ -81,17 +93,22 @@ private:
     void restoreElements();
     QList<int> selectedRows() const;
     void removeRows(const QList<int>& rows);
+    void setBoard(const BoardTexts& board);
 
     MessagePresenter presenter_ = ShowModalMessage;
     FileChooser chooseFile_;
+    BoardChooser chooseBoard_;
     std::optional<PathResult> result_;
     PathTexts resultTexts_; // what the result was computed from, for its copy
     ResultFigures shown_{QStringLiteral("计算")};
     NoteLine* note_ = nullptr;
     InputFields<PathInput> inputs_;
+    InputFields<BoardField> board_;
     PathTableModel table_;
     QTableView* view_ = nullptr;
     ColumnFit* columnFit_ = nullptr;
+    ChartBox* profileBox_ = nullptr;
+    PathProfileChart* profile_ = nullptr;
     QString file_;
 
     enum class Total { Resistance, Drop, Loss, AllowedCurrent, Hottest };

@@ -345,7 +345,7 @@ private slots:
         PathWindow* path = window_.pathWindow();
         QVERIFY(path && path->isVisible());
         path->setFileChooser([](bool, const QString&) { return QString(); });
-        randomUseOf(*path, 4);
+        randomUseOf(*path, 7);
     }
 };
 

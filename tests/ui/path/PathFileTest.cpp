@@ -49,12 +49,12 @@ using namespace tracecurrent;
 namespace {
 
 PathTexts Path(const char* current, const char* ambient, const char* rise, const char* dropLimit,
-               std::vector<PathElementTexts> elements) {
-    return {current, ambient, rise, dropLimit, std::move(elements)};
+               std::vector<PathElementTexts> elements, BoardTexts board = {}) {
+    return {current, ambient, rise, dropLimit, std::move(elements), std::move(board)};
 }
 
 // A version 1 file written by hand, as the format is described rather than as the program
-// writes it, and what it holds.
+// writes it, and what it holds: no board's conditions, which version 1 did not keep.
 const QByteArray kHandWritten = R"({
     "format": "tracecurrent-path",
     "version": 1,
@@ -72,6 +72,18 @@ const QByteArray kHandWritten = R"({
 const PathTexts kHandWrittenPath = Path("3", "25", "10", "",
                                         {TraceTexts(Layer::Outer, "100mil", "1oz", "50mm"),
                                          ViaGroupTexts("0.3mm", "25um", "1.6mm", "4")});
+
+// A version 2 file, with the board's conditions.
+const QByteArray kHandWrittenOnBoard = QByteArray(kHandWritten)
+                                           .replace(R"("version": 1)", R"("version": 2)")
+                                           .replace(R"("dropLimit": "",)",
+                                                    R"("dropLimit": "",
+    "board": {"thickness": "1.6mm", "planeDistance": "0.2mm", "conductivity": ""},)");
+
+const PathTexts kHandWrittenPathOnBoard = Path("3", "25", "10", "",
+                                               {TraceTexts(Layer::Outer, "100mil", "1oz", "50mm"),
+                                                ViaGroupTexts("0.3mm", "25um", "1.6mm", "4")},
+                                               {"1.6mm", "0.2mm", ""});
 
 // The hand-written file with one piece of it changed. A piece that is not there once stops
 // the run, so that no row tests the unchanged file.
@@ -151,6 +163,9 @@ private slots:
             << Path("３Ａ", " －５℃ ", "10 K", "50 毫伏",
                     {TraceTexts(Layer::Inner, "１００ｍｉｌ", "½oz", "\"5\" 厘米\\n"),
                      ViaGroupTexts("0.3\tmm", "\u300025um\r\n", "1,6 mm", "四🔥")});
+        QTest::newRow("on a board")
+            << Path("5", "25", "20", "", {TraceTexts(Layer::Outer, "40", "1oz", "20mm")},
+                    {"62mil", "８ｍｉｌ", "0.3 W/mK"});
         QTest::newRow("nothing typed") << PathTexts{};
     }
     // Each row saves over the file the row before saved.
@@ -167,17 +182,20 @@ private slots:
     // Files written before the program that reads them, by hand or by an editor on Windows.
     void handWrittenFileOpens_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("as described") << kHandWritten;
+        QTest::addColumn<PathTexts>("path");
+        QTest::newRow("as described") << kHandWritten << kHandWrittenPath;
         QTest::newRow("byte order mark and CR LF")
-            << "\xEF\xBB\xBF" + QByteArray(kHandWritten).replace("\n", "\r\n");
+            << "\xEF\xBB\xBF" + QByteArray(kHandWritten).replace("\n", "\r\n") << kHandWrittenPath;
+        QTest::newRow("version 2 on a board") << kHandWrittenOnBoard << kHandWrittenPathOnBoard;
     }
     void handWrittenFileOpens() {
         QFETCH(QByteArray, content);
+        QFETCH(PathTexts, path);
         const QString file = dir_.filePath(QStringLiteral("hand-written.json"));
         Write(file, content);
         const auto opened = OpenPathFile(file);
         QVERIFY2(std::holds_alternative<PathTexts>(opened), Why(opened).constData());
-        QCOMPARE(std::get<PathTexts>(opened), kHandWrittenPath);
+        QCOMPARE(std::get<PathTexts>(opened), path);
     }
 
     void refusesBrokenFile_data() {
@@ -199,8 +217,17 @@ private slots:
         QTest::newRow("another format")
             << HandWrittenWith("tracecurrent-path", "tracecurrent-chart")
             << PathFileError{.problem = OtherFormat};
-        QTest::newRow("newer version") << HandWrittenWith(R"("version": 1)", R"("version": 2)")
-                                       << PathFileError{.problem = NewerVersion, .text = "2"};
+        QTest::newRow("newer version") << HandWrittenWith(R"("version": 1)", R"("version": 3)")
+                                       << PathFileError{.problem = NewerVersion, .text = "3"};
+        QTest::newRow("version 2 without its board")
+            << HandWrittenWith(R"("version": 1)", R"("version": 2)")
+            << PathFileError{.problem = Missing, .key = "board"};
+        QTest::newRow("board not an object")
+            << QByteArray(kHandWrittenOnBoard)
+                   .replace(
+                       R"({"thickness": "1.6mm", "planeDistance": "0.2mm", "conductivity": ""})",
+                       R"("1.6mm")")
+            << PathFileError{.problem = WrongType, .key = "board", .expected = Object};
         QTest::newRow("no version") << HandWrittenWith(R"("version": 1,)", "")
                                     << PathFileError{.problem = Missing, .key = "version"};
         QTest::newRow("version as text")

@@ -47,6 +47,7 @@ ChartBox::ChartBox(const QString& name, ChartPicture* chart, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart_, 1);
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     buttons->addStretch();
     layout->addLayout(buttons);
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QBoxLayout;
+
 namespace tracecurrent {
 
 class ChartPicture;
@@ -36,9 +38,13 @@ public:
     void copyImage() const;
     void saveImage();
 
+    // The row of the picture's buttons, right-aligned, where a window may put its own after them.
+    QBoxLayout& buttonRow() const { return *buttons_; }
+
 private:
     QString name_;
     ChartPicture* chart_ = nullptr;
+    QBoxLayout* buttons_ = nullptr;
     MessagePresenter presenter_ = ShowModalMessage;
     SaveNameAsker asker_ = AskPngFileName;
 };
