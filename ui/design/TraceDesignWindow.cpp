@@ -310,7 +310,7 @@ QWidget* TraceDesignWindow::createCommands() {
     return commands;
 }
 
-void TraceDesignWindow::setPathAdder(std::function<void(const PathElementTexts&)> adder) {
+void TraceDesignWindow::setPathAdder(PathAdder adder) {
     pathAdder_ = std::move(adder);
     pathButton_->setEnabled(bool(pathAdder_));
 }
@@ -326,15 +326,18 @@ void TraceDesignWindow::addToPath(Layer layer) {
     trace.thickness = resultTexts_.thickness;
     trace.width = resultTexts_.width;
     trace.length = resultTexts_.length;
+    BoardTexts board = resultTexts_.board;
     if (!result_) {
         trace.thickness = inputs_.typed(DesignField::Thickness);
         trace.width = inputs_.typed(DesignField::Width);
         trace.length = inputs_.typed(DesignField::Length);
+        board = {board_.typed(BoardField::Thickness), board_.typed(BoardField::PlaneDistance),
+                 board_.typed(BoardField::Conductivity)};
     } else if (result_->inputs.unknown == Unknown::Width) {
         const double width = std::ceil(RecommendationFor(*result_, layer).answer * 10) / 10;
         trace.width = Precise(width).toStdString() + "mil";
     }
-    pathAdder_(trace);
+    pathAdder_(trace, board);
 }
 
 QWidget* TraceDesignWindow::createGrid() {

@@ -54,8 +54,10 @@ public:
 
     // Where "带入主窗口" takes its inputs from; the button is disabled without one.
     void setMainWindowSource(std::function<MainWindowInputs()> source);
-    // Where "加入电流路径" hands the trace shown; the button is off until one is set.
-    void setPathAdder(std::function<void(const PathElementTexts&)> adder);
+    // Where "加入电流路径" hands the trace shown with the board's conditions it was computed
+    // for; the button is off until one is set.
+    using PathAdder = std::function<void(const PathElementTexts&, const BoardTexts&)>;
+    void setPathAdder(PathAdder adder);
 
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<DesignResult>& result() const { return result_; }
@@ -102,7 +104,7 @@ private:
     MessagePresenter presenter_ = ShowModalMessage;
     std::function<MainWindowInputs()> mainWindowSource_;
     void addToPath(Layer layer);
-    std::function<void(const PathElementTexts&)> pathAdder_;
+    PathAdder pathAdder_;
     QPushButton* pathButton_ = nullptr;
     std::optional<DesignResult> result_;
     DesignTexts resultTexts_; // the texts it was computed from

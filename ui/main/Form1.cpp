@@ -192,7 +192,9 @@ void Form1::createMenuBar() {
     addCommand(QStringLiteral("走线计算"), Qt::Key_F5, [this] {
         TraceDesignWindow& design = ShowSingleWindow(designWindow_);
         design.setMainWindowSource([this] { return designInputs(); });
-        design.setPathAdder([this](const PathElementTexts& trace) { addToPath(trace); });
+        design.setPathAdder([this](const PathElementTexts& trace, const BoardTexts& board) {
+            ShowSingleWindow(pathWindow_).appendTraceOnBoard(trace, board);
+        });
     });
     addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] {
         ShowSingleWindow(viaWindow_).setPathAdder([this](const PathElementTexts& vias) {

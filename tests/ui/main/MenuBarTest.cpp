@@ -413,6 +413,68 @@ private slots:
         QCOMPARE(mils * 10, std::round(mils * 10));
     }
 
+    // 走线计算 hands its board's conditions along with the trace: a path without conditions
+    // takes them, one with the same keeps them without asking, one with others asks which to
+    // keep. Taken, the trace's rise alone in the path is 走线计算's corrected rise to the digit.
+    void boardGoesWithTheTrace_data() {
+        QTest::addColumn<QString>("pathThickness");
+        QTest::addColumn<bool>("takeHanded");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("keptThickness");
+        QTest::newRow("no conditions: taken") << "" << false << false << "1.6mm";
+        QTest::newRow("the same: no question") << "1.6mm" << false << false << "1.6mm";
+        QTest::newRow("others kept") << "62mil" << false << true << "62mil";
+        QTest::newRow("others replaced") << "62mil" << true << true << "1.6mm";
+    }
+
+    void boardGoesWithTheTrace() {
+        QFETCH(QString, pathThickness);
+        QFETCH(bool, takeHanded);
+        QFETCH(bool, asked);
+        QFETCH(QString, keptThickness);
+        choose(QStringLiteral("电流路径"));
+        PathWindow* path = window_->pathWindow();
+        int questions = 0;
+        path->setBoardChooser([&](const BoardTexts&, const BoardTexts&) {
+            ++questions;
+            return takeHanded;
+        });
+        const bool conditioned = !pathThickness.isEmpty();
+        ReplaceText(*FindControl<QLineEdit>(*path, "boardThickness"), pathThickness);
+        ReplaceText(*FindControl<QLineEdit>(*path, "planeDistance"),
+                    conditioned ? QStringLiteral("0.2mm") : QString());
+        ReplaceText(*FindControl<QLineEdit>(*path, "conductivity"),
+                    conditioned ? QStringLiteral("0.3") : QString());
+        ReplaceText(*FindControl<QLineEdit>(*path, "电流"), QStringLiteral("3"));
+
+        choose(QStringLiteral("走线计算"));
+        TraceDesignWindow* design = window_->designWindow();
+        QStringList told;
+        const auto tell = [&told](QWidget*, const Message& message) { told << message.text; };
+        design->setMessagePresenter(tell);
+        path->setMessagePresenter(tell);
+        ClickOption(FindControl<QRadioButton>(*design, "求温升"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "current"), QStringLiteral("3"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "width"), QStringLiteral("40"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "length"), QStringLiteral("20mm"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "boardThickness"), QStringLiteral("1.6mm"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "planeDistance"), QStringLiteral("0.2mm"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "conductivity"), QStringLiteral("0.3"));
+        design->compute();
+        QVERIFY(design->result() && design->result()->boardCorrection);
+        FindControl<QPushButton>(*design, "addToPath")->menu()->actions().at(0)->trigger();
+
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+        QCOMPARE(questions, asked ? 1 : 0);
+        QCOMPARE(path->boardTexts().thickness, keptThickness.toStdString());
+        path->compute();
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY(path->result());
+        const double aloneRise = path->result()->elements.back().aloneRise;
+        const double corrected = design->result()->boardCorrection->cell(Layer::Outer).point.rise;
+        QCOMPARE(aloneRise == corrected, keptThickness == QStringLiteral("1.6mm"));
+    }
+
     void closingTheMainWindowClosesTheOthers() {
         choose(QStringLiteral("经验值"));
         choose(QStringLiteral("求助请进"));
