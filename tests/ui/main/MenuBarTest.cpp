@@ -439,6 +439,8 @@ private slots:
             ++questions;
             return takeHanded;
         });
+        // What other tests left remembered plays no part.
+        path->table().setElements({});
         const bool conditioned = !pathThickness.isEmpty();
         ReplaceText(*FindControl<QLineEdit>(*path, "boardThickness"), pathThickness);
         ReplaceText(*FindControl<QLineEdit>(*path, "planeDistance"),
@@ -455,6 +457,7 @@ private slots:
         path->setMessagePresenter(tell);
         ClickOption(FindControl<QRadioButton>(*design, "求温升"));
         ReplaceText(*FindControl<QLineEdit>(*design, "current"), QStringLiteral("3"));
+        ReplaceText(*FindControl<QLineEdit>(*design, "thickness"), QStringLiteral("1oz"));
         ReplaceText(*FindControl<QLineEdit>(*design, "width"), QStringLiteral("40"));
         ReplaceText(*FindControl<QLineEdit>(*design, "length"), QStringLiteral("20mm"));
         ReplaceText(*FindControl<QLineEdit>(*design, "boardThickness"), QStringLiteral("1.6mm"));
@@ -470,6 +473,7 @@ private slots:
         path->compute();
         QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
         QVERIFY(path->result());
+        QCOMPARE(path->result()->elements.size(), 1U);
         const double aloneRise = path->result()->elements.back().aloneRise;
         const double corrected = design->result()->boardCorrection->cell(Layer::Outer).point.rise;
         QCOMPARE(aloneRise == corrected, keptThickness == QStringLiteral("1.6mm"));
