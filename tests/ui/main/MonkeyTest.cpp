@@ -317,6 +317,11 @@ private:
 private slots:
     // The trace design window, opened with F5.
     void designWindow() {
+        // 加入电流路径 among the clicks may meet a path on another board: it asks which to keep,
+        // answered at random instead of in a dialog.
+        QTest::keyClick(&window_, Qt::Key_F8);
+        window_.pathWindow()->setBoardChooser(
+            [this](const BoardTexts&, const BoardTexts&) { return random_.bounded(2) == 1; });
         QTest::keyClick(&window_, Qt::Key_F5);
         TraceDesignWindow* design = window_.designWindow();
         QVERIFY(design && design->isVisible());
