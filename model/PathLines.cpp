@@ -1,8 +1,11 @@
 #include "PathLines.h"
 
+#include "TextScan.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 namespace tracecurrent {
@@ -13,6 +16,44 @@ constexpr std::string_view kViaName = "过孔";
 constexpr std::string_view kOuterName = "外层";
 constexpr std::string_view kInnerName = "内层";
 constexpr std::size_t kElementCells = 5;
+
+// A word a cell may hold for a choice; Latin letters in lower case.
+template <typename Choice> struct ChoiceWord {
+    std::string_view word;
+    Choice choice;
+};
+
+constexpr std::array<ChoiceWord<PathElementKind>, 4> kKindWords = {{
+    {kTraceName, PathElementKind::Trace},
+    {"trace", PathElementKind::Trace},
+    {kViaName, PathElementKind::Via},
+    {"via", PathElementKind::Via},
+}};
+
+// The top and bottom layers are the outer ones.
+constexpr std::array<ChoiceWord<Layer>, 8> kLayerWords = {{
+    {kOuterName, Layer::Outer},
+    {"顶层", Layer::Outer},
+    {"底层", Layer::Outer},
+    {"top", Layer::Outer},
+    {"bottom", Layer::Outer},
+    {"outer", Layer::Outer},
+    {kInnerName, Layer::Inner},
+    {"inner", Layer::Inner},
+}};
+
+// Characters that show nothing, which a copy from a web page or a document, or a text that
+// begins with a byte order mark, brings along unseen: the soft hyphen, the zero-width space,
+// non-joiner and joiner, the marks, embeddings, overrides and isolates of writing direction,
+// the word joiner and invisible operators, and the byte order mark.
+constexpr std::array<std::string_view, 23> kInvisibles = {
+    "\u00AD", "\u061C", "\u180E", "\u200B", "\u200C", "\u200D", "\u200E", "\u200F",
+    "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2060", "\u2061", "\u2062",
+    "\u2063", "\u2064", "\u2066", "\u2067", "\u2068", "\u2069", "\uFEFF"};
+
+// What a line separated otherwise than by tabs has between its cells: blanks or commas.
+constexpr std::array<std::string_view, 7> kOtherSeparators = {
+    " ", "\u00A0", "\u2009", "\u202F", "\u3000", ",", "，"};
 
 // What a copied table's head begins with.
 constexpr std::array<std::string_view, 4> kHeadWords = {"类型", "元件", "种类", "类别"};
@@ -52,6 +93,40 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
     }
 }
 
+std::string WithoutInvisibles(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        // Each of them is more than one byte long, its first byte beyond ASCII.
+        const auto* invisible =
+            static_cast<unsigned char>(rest.front()) < 0x80
+                ? kInvisibles.end()
+                : std::ranges::find_if(kInvisibles, [rest](std::string_view character) {
+                      return rest.starts_with(character);
+                  });
+        if (invisible != kInvisibles.end()) {
+            at += invisible->size();
+        } else {
+            visible += text[at++];
+        }
+    }
+    return visible;
+}
+
+// Calls `take` with each line's cells and its number, counted from 1, while it returns true.
+// A line ends in LF, CR LF or a lone CR.
+template <typename Take> void ForEachLine(std::string_view text, Take take) {
+    for (std::size_t start = 0, number = 1; start <= text.size(); ++number) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::size_t next = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+        if (!take(SplitCells(text.substr(start, end - start)), number)) {
+            return;
+        }
+        start = next;
+    }
+}
+
 bool IsBlank(const std::vector<std::string_view>& cells) {
     return std::ranges::all_of(cells, &std::string_view::empty);
 }
@@ -61,24 +136,59 @@ bool IsHead(const std::vector<std::string_view>& cells) {
         kHeadWords, [&cells](std::string_view word) { return cells.front().starts_with(word); });
 }
 
-std::optional<PathElementKind> KindNamed(std::string_view name) {
-    if (name == kTraceName) {
-        return PathElementKind::Trace;
-    }
-    if (name == kViaName) {
-        return PathElementKind::Via;
-    }
-    return std::nullopt;
+// The choice a cell names, its full-width forms and Latin letters in either case read alike.
+template <typename Choice, std::size_t Count>
+std::optional<Choice> ChoiceNamed(const std::array<ChoiceWord<Choice>, Count>& words,
+                                  std::string_view cell) {
+    std::string word = FoldFullWidth(cell);
+    std::ranges::transform(word, word.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    const auto named = std::ranges::find(words, word, &ChoiceWord<Choice>::word);
+    return named == words.end() ? std::nullopt : std::optional(named->choice);
 }
 
-std::optional<Layer> LayerNamed(std::string_view name) {
-    if (name == kOuterName) {
-        return Layer::Outer;
+std::optional<PathElementKind> KindNamed(std::string_view cell) {
+    return ChoiceNamed(kKindWords, cell);
+}
+
+std::optional<Layer> LayerNamed(std::string_view cell) {
+    return ChoiceNamed(kLayerWords, cell);
+}
+
+// The pieces of a cell between blanks and commas.
+std::vector<std::string_view> PiecesOf(std::string_view cell) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    const auto endPiece = [&](std::size_t end) {
+        if (end > start) {
+            pieces.push_back(cell.substr(start, end - start));
+        }
+    };
+    for (std::size_t at = 0; at < cell.size();) {
+        const std::string_view rest = cell.substr(at);
+        const auto* separator = std::ranges::find_if(
+            kOtherSeparators, [rest](std::string_view other) { return rest.starts_with(other); });
+        if (separator == kOtherSeparators.end()) {
+            ++at;
+            continue;
+        }
+        endPiece(at);
+        at += separator->size();
+        start = at;
     }
-    if (name == kInnerName) {
-        return Layer::Inner;
-    }
-    return std::nullopt;
+    endPiece(cell.size());
+    return pieces;
+}
+
+// A line whose cells are separated by blanks or commas, as a text editor or a CSV file has
+// them: its first cell holds several pieces, and either the first of them is a kind or no
+// other cell is filled in.
+bool IsSeparatedOtherwise(const std::vector<std::string_view>& cells) {
+    const std::vector<std::string_view> pieces = PiecesOf(cells.front());
+    const bool aloneFilled =
+        std::ranges::all_of(cells | std::views::drop(1), &std::string_view::empty);
+    return pieces.size() > 1 && (aloneFilled || KindNamed(pieces.front()));
 }
 
 // The cells up to the last that is filled in, or the first five when those after are blank.
@@ -93,7 +203,10 @@ std::variant<PathElementTexts, PathLineError>
 ReadElement(const std::vector<std::string_view>& cells, std::size_t lineNumber) {
     const std::optional<PathElementKind> kind = KindNamed(cells.front());
     if (!kind) {
-        return PathLineError{lineNumber, PathLineProblem::UnknownKind, std::string(cells.front())};
+        const PathLineProblem problem = IsSeparatedOtherwise(cells)
+                                            ? PathLineProblem::NotTabSeparated
+                                            : PathLineProblem::UnknownKind;
+        return PathLineError{lineNumber, problem, std::string(cells.front())};
     }
     if (const std::size_t used = CellsUsed(cells); used != kElementCells) {
         return PathLineError{lineNumber, PathLineProblem::WrongCellCount, {}, used};
@@ -147,25 +260,39 @@ std::string ElementLine(const PathElementTexts& element) {
 } // namespace
 
 PathLinesOutcome ReadPathLines(std::string_view text) {
+    const std::string visible = WithoutInvisibles(text);
     std::vector<PathElementTexts> elements;
+    std::optional<PathLineError> error;
     bool first = true;
-    for (std::size_t start = 0, lineNumber = 1; start <= text.size(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::vector<std::string_view> cells = SplitCells(text.substr(start, end - start));
-        start = end + 1;
-        if (IsBlank(cells)) {
-            continue;
+    ForEachLine(visible, [&](const std::vector<std::string_view>& cells, std::size_t number) {
+        if (IsBlank(cells) || (std::exchange(first, false) && IsHead(cells))) {
+            return true;
         }
-        if (std::exchange(first, false) && IsHead(cells)) {
-            continue;
-        }
-        auto element = ReadElement(cells, lineNumber);
-        if (auto* error = std::get_if<PathLineError>(&element)) {
-            return std::move(*error);
+        auto element = ReadElement(cells, number);
+        if (auto* failure = std::get_if<PathLineError>(&element)) {
+            error = std::move(*failure);
+            return false;
         }
         elements.push_back(std::get<PathElementTexts>(std::move(element)));
+        return true;
+    });
+    if (error) {
+        return std::move(*error);
     }
     return elements;
+}
+
+std::size_t PathLinesHeadLine(std::string_view text) {
+    std::size_t head = 0;
+    ForEachLine(WithoutInvisibles(text),
+                [&head](const std::vector<std::string_view>& cells, std::size_t number) {
+                    if (IsBlank(cells)) {
+                        return true;
+                    }
+                    head = IsHead(cells) ? number : 0;
+                    return false;
+                });
+    return head;
 }
 
 std::string WritePathLines(const std::vector<PathElementTexts>& elements) {

@@ -17,9 +17,10 @@ namespace tracecurrent {
 
 // Why a line does not read as an element.
 enum class PathLineProblem {
-    UnknownKind,    // the first cell is neither 走线 nor 过孔
-    WrongCellCount, // not the five cells an element has
-    UnknownLayer,   // a trace's layer is neither 外层 nor 内层
+    UnknownKind,     // the first cell is neither 走线 nor 过孔
+    WrongCellCount,  // not the five cells an element has
+    UnknownLayer,    // a trace's layer is neither 外层 nor 内层
+    NotTabSeparated, // the cells are separated by blanks or commas: `cell` is the line's first
 };
 
 struct PathLineError {
@@ -35,11 +36,19 @@ using PathLinesOutcome = std::variant<std::vector<PathElementTexts>, PathLineErr
 
 // The elements the lines hold, in order. Blank lines are passed over, and so is a first line
 // that names the columns (its first cell begins with 类型, 元件, 种类 or 类别), as a copied
-// table's head does. A line may end in CR LF; blanks around a cell do not count, nor blank
-// cells after the fifth, which a copy of a wider range brings. The cells are kept as typed:
-// a size that does not read is for whoever reads the element to tell. The first line that
-// does not read fails the whole text, so that nothing is taken from a paste half understood.
+// table's head does. A line may end in LF, CR LF or a lone CR; blanks around a cell do not
+// count, nor blank cells after the fifth, which a copy of a wider range brings. Characters
+// that show nothing (a byte order mark, a zero-width space, the marks of writing direction)
+// are dropped wherever they are. The kind may be written trace or via and the layer 顶层,
+// 底层, top, bottom, outer or inner, English words in either case: designers' names for them.
+// The cells are kept as typed: a size that does not read is for whoever reads the element to
+// tell. The first line that does not read fails the whole text, so that nothing is taken from
+// a paste half understood.
 PathLinesOutcome ReadPathLines(std::string_view text);
+
+// The line ReadPathLines passes over as the head of the columns, counted from 1; 0 when it
+// passes over none. Where ReadPathLines finds no element, it tells a head alone from blanks.
+std::size_t PathLinesHeadLine(std::string_view text);
 
 // The elements in the same form, each line ended by LF, so that reading the lines gives the
 // elements again. Only the fields of an element's kind are written. A text's blanks around

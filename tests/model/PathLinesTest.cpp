@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -58,7 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "走线\t内层\t宽\t１ｏｚ\t1,5 毫米\n过孔\t-1\t0\tx\t2.5\n",
                  {TraceTexts(Layer::Inner, "宽", "１ｏｚ", "1,5 毫米"),
                   ViaGroupTexts("-1", "0", "x", "2.5")}},
-        ReadCase{"Nothing", "", {}}, ReadCase{"HeadAlone", "类型\t层或孔径\n", {}}));
+        ReadCase{"Nothing", "", {}}, ReadCase{"HeadAlone", "类型\t层或孔径\n", {}},
+        // Older Mac programs end lines with CR alone.
+        ReadCase{"LoneCrLineEnds",
+                 "走线\t外层\t100mil\t1oz\t50mm\r\r过孔\t0.3mm\t25um\t1.6mm\t4\r",
+                 {kOuterTrace, kVias}},
+        // A byte order mark before the text, a zero-width space or a mark of writing
+        // direction from a web page, anywhere in a cell.
+        ReadCase{"InvisibleCharacters",
+                 "\uFEFF走线\t外层\t1\u200B00mil\t1oz\t50mm\u200E\n\u2060过孔\t0.3mm\t\u00AD25um"
+                 "\t1.6mm\t4\uFEFF\n",
+                 {kOuterTrace, kVias}},
+        ReadCase{"InvisibleHead", "\u200B类型\t层\n过孔\t0.3mm\t25um\t1.6mm\t4\n", {kVias}},
+        ReadCase{"DesignersWords",
+                 "走线\t顶层\t1\t1oz\t1mm\n走线\t底层\t2\t1oz\t1mm\ntrace\tTop\t3\t1oz\t1mm\n"
+                 "TRACE\tBOTTOM\t4\t1oz\t1mm\nＴｒａｃｅ\tｉｎｎｅｒ\t5\t1oz\t1mm\n"
+                 "Via\t0.3mm\t25um\t1.6mm\t4\n",
+                 {TraceTexts(Layer::Outer, "1", "1oz", "1mm"),
+                  TraceTexts(Layer::Outer, "2", "1oz", "1mm"),
+                  TraceTexts(Layer::Outer, "3", "1oz", "1mm"),
+                  TraceTexts(Layer::Outer, "4", "1oz", "1mm"),
+                  TraceTexts(Layer::Inner, "5", "1oz", "1mm"), kVias}}));
 
 struct FailCase {
     const char* name;
@@ -93,7 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                              {2, PathLineProblem::UnknownKind, "类型"}},
                     FailCase{"SpacesForTabs",
                              "过孔 0.3mm 25um 1.6mm 4\n",
-                             {1, PathLineProblem::UnknownKind, "过孔 0.3mm 25um 1.6mm 4"}},
+                             {1, PathLineProblem::NotTabSeparated, "过孔 0.3mm 25um 1.6mm 4"}},
+                    FailCase{"CommasForTabs",
+                             "类型,层,宽\n走线,外层,100mil,1oz,50mm\n",
+                             {2, PathLineProblem::NotTabSeparated, "走线,外层,100mil,1oz,50mm"}},
+                    FailCase{"FullWidthCommasAndSpaces",
+                             "过孔， 0.3mm，\u300025um，1.6mm，4",
+                             {1, PathLineProblem::NotTabSeparated,
+                              "过孔， 0.3mm，\u300025um，1.6mm，4"}},
+                    FailCase{"KindAndLayerInOneCell",
+                             "trace outer\t100mil\t1oz\t50mm\n",
+                             {1, PathLineProblem::NotTabSeparated, "trace outer"}},
+                    // Cells separated by tabs, the first of them not a kind.
+                    FailCase{"UnknownKindOfTwoWords",
+                             "铜 皮\t外层\t100mil\t1oz\t50mm\n",
+                             {1, PathLineProblem::UnknownKind, "铜 皮"}},
+                    FailCase{"LineCountedAfterLoneCr",
+                             "走线\t外层\t100mil\t1oz\t50mm\r\r导线\t外层\t1\t1\t1\r",
+                             {3, PathLineProblem::UnknownKind, "导线"}},
                     FailCase{"CellMissing",
                              "走线\t外层\t100mil\t1oz\n",
                              {1, PathLineProblem::WrongCellCount, "", 4}},
@@ -102,12 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
                              {1, PathLineProblem::WrongCellCount, "", 6}},
                     FailCase{"KindAlone", "走线\n", {1, PathLineProblem::WrongCellCount, "", 1}},
                     FailCase{"UnknownLayer",
-                             "走线\t顶层\t100mil\t1oz\t50mm\n",
-                             {1, PathLineProblem::UnknownLayer, "顶层"}},
+                             "走线\t中间层\t100mil\t1oz\t50mm\n",
+                             {1, PathLineProblem::UnknownLayer, "中间层"}},
                     // A via group has no layer: its second cell is the hole.
                     FailCase{"LayerOfAVia",
                              "走线\t外层\t100mil\t1oz\t50mm\n走线\t0.3mm\t25um\t1.6mm\t4\n",
                              {2, PathLineProblem::UnknownLayer, "0.3mm"}}));
+
+// What a paste that holds no element had: blanks alone, or the head of the columns alone.
+TEST(PathLines, HeadLineIsTheOnePassedOver) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0},
+        {"\n \t\r\n\u3000\n", 0},
+        {"\uFEFF\n\u200B", 0},
+        {"类型\t层或孔径\n", 1},
+        {"\r\n\r\n元件\r\n", 3},
+        {"\r\r\u200B类别", 3},
+        {"类型\n过孔\t0.3mm\t25um\t1.6mm\t4\n", 1},
+        {"过孔\t0.3mm\t25um\t1.6mm\t4\n类型\n", 0},
+    };
+    for (const auto& [text, line] : cases) {
+        EXPECT_EQ(PathLinesHeadLine(text), line) << text;
+    }
+}
 
 TEST(PathLines, WritesOneLineForEachElement) {
     EXPECT_EQ(WritePathLines({kOuterTrace, kVias}),

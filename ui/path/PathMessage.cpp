@@ -79,8 +79,15 @@ QString PathInputName(PathInput input) {
     return QStringLiteral("压降上限");
 }
 
+// What follows a paste's refusal: that the table is as it was, and the form of the lines.
+QString NothingPastedText() {
+    return QStringLiteral("没有粘贴任何内容。\n每行一个元件，例如：\n"
+                          "走线→外层→100mil→1oz→50mm\n过孔→0.3mm→25um→1.6mm→4（→为制表符）");
+}
+
 QString PathLineErrorText(const PathLineError& error) {
-    const QString cell = Quoted(QString::fromStdString(error.cell));
+    const QString typed = QString::fromStdString(error.cell);
+    const QString cell = Quoted(typed);
     QString what;
     switch (error.problem) {
     case PathLineProblem::UnknownKind:
@@ -93,11 +100,24 @@ QString PathLineErrorText(const PathLineError& error) {
         what = QStringLiteral("有 %1 格，应为 5 格（类型和 4 个值，以制表符分隔）")
                    .arg(error.cellCount);
         break;
+    case PathLineProblem::NotTabSeparated:
+        what = QStringLiteral("各格应以制表符分隔，这一行用的是%1")
+                   .arg(typed.contains(QLatin1Char(',')) || typed.contains(QStringLiteral("，"))
+                            ? QStringLiteral("逗号")
+                            : QStringLiteral("空格"));
+        break;
     }
-    return QStringLiteral("第 %1 行无法读取：%2。没有粘贴任何内容。\n每行一个元件，例如：\n"
-                          "走线→外层→100mil→1oz→50mm\n过孔→0.3mm→25um→1.6mm→4（→为制表符）")
-        .arg(error.line)
-        .arg(what);
+    return QStringLiteral("第 %1 行无法读取：%2。").arg(error.line).arg(what) + NothingPastedText();
+}
+
+QString PathNothingPastedText(std::size_t headLine) {
+    if (headLine == 0) {
+        return QStringLiteral("剪贴板是空的，或只有空行：") + NothingPastedText();
+    }
+    return QStringLiteral("剪贴板中只有第 %1 行，它被当作表头（首格以“类型”、“元件”、“种类”或"
+                          "“类别”开头）：")
+               .arg(headLine) +
+           NothingPastedText();
 }
 
 Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts) {

@@ -18,4 +18,8 @@ Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts);
 // Why pasted lines were not taken: the line by its number and what is wrong with it.
 QString PathLineErrorText(const PathLineError& error);
 
+// Why a paste that read holds no element: only blanks, or only the head of the columns on
+// line `headLine` (0 for none), as PathLinesHeadLine tells.
+QString PathNothingPastedText(std::size_t headLine);
+
 } // namespace tracecurrent

@@ -502,14 +502,15 @@ void PathWindow::copyElements() const {
 }
 
 void PathWindow::paste() {
-    const auto read = ReadPathLines(QApplication::clipboard()->text().toStdString());
-    if (const auto* error = std::get_if<PathLineError>(&read)) {
-        presenter_(this,
-                   {QStringLiteral("无法粘贴"), PathLineErrorText(*error), QMessageBox::Warning});
-        return;
-    }
-    const auto& elements = std::get<std::vector<PathElementTexts>>(read);
-    if (elements.empty()) {
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    const auto read = ReadPathLines(text);
+    const auto* error = std::get_if<PathLineError>(&read);
+    const auto* elements = std::get_if<std::vector<PathElementTexts>>(&read);
+    if (error || elements->empty()) {
+        presenter_(this, {QStringLiteral("无法粘贴"),
+                          error ? PathLineErrorText(*error)
+                                : PathNothingPastedText(PathLinesHeadLine(text)),
+                          QMessageBox::Warning});
         return;
     }
     const QList<int> rows = selectedRows();
@@ -518,7 +519,7 @@ void PathWindow::paste() {
         at = rows.front();
         removeRows(rows);
     }
-    table_.insertElements(at, elements);
+    table_.insertElements(at, *elements);
     view_->clearSelection();
     moveTo(table_.index(at, int(PathColumn::FirstSize)));
 }

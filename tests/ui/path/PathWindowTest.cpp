@@ -290,10 +290,34 @@ private slots:
         QCOMPARE(window_->table().rowCount(), 4);
     }
 
-    void badLineIsNamedAndNothingIsPasted() {
-        pasteWhole(QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\n导线\t外层\t1\t1\t1\n"));
+    // A paste that does not read, or reads as no element, says why and leaves the path as it
+    // was.
+    void refusedPasteIsToldAndNothingIsPasted_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown kind") << "走线\t外层\t100mil\t1oz\t50mm\n导线\t外层\t1\t1\t1\n"
+                                      << "第 2 行无法读取：类型“导线”";
+        QTest::newRow("spaces for tabs")
+            << "走线 外层 100 1oz 50mm\n"
+            << "第 1 行无法读取：各格应以制表符分隔，这一行用的是空格。没有粘贴任何内容。";
+        QTest::newRow("commas for tabs")
+            << "走线,外层,100,1oz,50mm\r\n"
+            << "第 1 行无法读取：各格应以制表符分隔，这一行用的是逗号。没有粘贴任何内容。";
+        QTest::newRow("blank lines") << "\n \t\n\r\n"
+                                     << "剪贴板是空的，或只有空行：没有粘贴任何内容。";
+        QTest::newRow("head alone")
+            << "\n类型\t层或孔径\t线宽或孔铜厚度\t铜厚或板厚\t长度或孔数\n"
+            << "剪贴板中只有第 2 行，它被当作表头（首格以“类型”、“元件”、“种类”或“类别”开头）："
+               "没有粘贴任何内容。";
+    }
+
+    void refusedPasteIsToldAndNothingIsPasted() {
+        QFETCH(QString, lines);
+        QFETCH(QString, said);
+        pasteWhole(lines);
         QCOMPARE(told_.size(), 1);
-        QVERIFY2(told_.front().text.startsWith(QStringLiteral("第 2 行无法读取：类型“导线”")),
+        QVERIFY2(told_.front().text.startsWith(said), qPrintable(told_.front().text));
+        QVERIFY2(told_.front().text.contains(QStringLiteral("每行一个元件")),
                  qPrintable(told_.front().text));
         QCOMPARE(window_->table().rowCount(), 1);
         QCOMPARE(QString::fromStdString(window_->table().elements().at(0).width),
