@@ -71,16 +71,6 @@ TextReading Positive(std::string_view text, const QuantityOutcome& read) {
     return value;
 }
 
-TextReading ReadVias(std::string_view text) {
-    TextReading count = Positive(text, ReadCount(text));
-    if (const auto* value = std::get_if<double>(&count)) {
-        if (*value != std::floor(*value)) {
-            return TextProblem{InputProblem::NotWhole};
-        }
-    }
-    return count;
-}
-
 // The sizes are read as the trace design and via windows read them.
 TextReading ReadField(PathField field, std::string_view text) {
     switch (field) {
@@ -100,7 +90,7 @@ TextReading ReadField(PathField field, std::string_view text) {
     case PathField::Count:
         break;
     }
-    return ReadVias(text);
+    return TextReadingOf(ReadViaCount(text));
 }
 
 TextReading ReadInput(PathInput input, std::string_view text) {

@@ -12,6 +12,7 @@ enum class InputProblem {
     NotPositive, // zero or negative where only a positive value makes sense
     TooSmall,    // positive as typed, but too small for the doubles: "1e-400" rounds to 0
     NotWhole,    // a count with a fraction: "2.5" vias
+    TooMany,     // a count beyond kLargestCount: "9007199254740993" vias
     TooCold,     // an ambient at or below where copper's resistance would vanish
     TooHot,      // an ambient at or above copper's melting point: nothing left to heat
     // A value a model has no answer for although copper does: an ambient past the melting
@@ -19,6 +20,10 @@ enum class InputProblem {
     BeyondModel,
     OutOfReach, // an answer, or a figure from it, lies beyond the numbers held
 };
+
+// The largest count taken: beyond 2^53 the doubles no longer hold every whole number, and a
+// count typed beyond it would be taken as another.
+inline constexpr double kLargestCount = 9007199254740992.0;
 
 // What keeps `value`, read from `text`, from being a positive quantity, or nothing when it is
 // one. A value that reads as zero or less is not positive, unless it was written as a

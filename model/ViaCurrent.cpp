@@ -4,6 +4,7 @@
 #include "InputProblem.h"
 #include "QuantityText.h"
 #include "SizeText.h"
+#include "TextScan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,6 @@ const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetr
 // A ratio this many units in the last place above a whole number is that number: the
 // division rounds once and its operands a few times more (2.1 / 0.7 is 3 and one unit).
 constexpr int kCountUlps = 4;
-
-// Counts beyond this are no longer whole numbers in a double.
-constexpr double kLargestCount = 9007199254740992.0; // 2^53
 
 Quantity SizeInMils(std::string_view text) {
     // Hole, plating and board thickness are lengths across a board: mil, mm, µm, in.
@@ -145,6 +143,27 @@ std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view t
     }
     if (const auto problem = ProblemOfPositive(text, value)) {
         return ViaFailure{*problem, field};
+    }
+    return value;
+}
+
+std::variant<double, ViaCountFailure> ReadViaCount(std::string_view text) {
+    const QuantityOutcome read = ReadCount(text);
+    if (const auto* error = std::get_if<ConversionError>(&read)) {
+        return ViaCountFailure{InputProblem::Unreadable, *error};
+    }
+    const double value = std::get<double>(read);
+    if (const auto problem = ProblemOfPositive(text, value)) {
+        return ViaCountFailure{*problem};
+    }
+    // The double is the nearest: 9007199254740993 and 9007199254740991.5 both read as 2^53. A
+    // long double of 64 bits holds them apart.
+    const long double typed = LongDecimalValue(TrimBlanks(FoldFullWidth(text)));
+    if (!(typed <= kLargestCount)) {
+        return ViaCountFailure{InputProblem::TooMany};
+    }
+    if (typed != std::floor(typed)) {
+        return ViaCountFailure{InputProblem::NotWhole};
     }
     return value;
 }

@@ -55,6 +55,18 @@ std::variant<double, ViaFailure> ReadViaField(ViaField field, std::string_view t
 // Every field, the first failure told.
 std::variant<ViaInputs, ViaFailure> ReadViaInputs(const ViaTexts& texts);
 
+// Why a typed count of vias is refused.
+struct ViaCountFailure {
+    InputProblem problem;
+    ConversionError conversion = {}; // for Unreadable
+
+    friend bool operator==(const ViaCountFailure&, const ViaCountFailure&) = default;
+};
+
+// A count of vias as typed: a whole number from 1 to kLargestCount, the most vias
+// ComputeVias gives, read as ReadCount reads it.
+std::variant<double, ViaCountFailure> ReadViaCount(std::string_view text);
+
 // IPC-2221's external and internal conductor coefficients, applied to the barrel.
 inline constexpr std::array kViaRatings = {Layer::Outer, Layer::Inner};
 

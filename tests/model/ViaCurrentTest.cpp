@@ -314,5 +314,45 @@ INSTANTIATE_TEST_SUITE_P(
                        {"1e20", "10", "1e-305in", "10", "25", "1"},
                        {InputProblem::OutOfReach}}));
 
+struct TypedCountCase {
+    const char* name;
+    const char* text;
+    std::variant<double, ViaCountFailure> read;
+};
+
+void PrintTo(const TypedCountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedViaCount : public testing::TestWithParam<TypedCountCase> {};
+
+// A typed count is taken up to the most vias ComputeVias gives, 2^53, and no further: the
+// doubles beyond it skip whole numbers, and near it they round a fraction to a whole number.
+TEST_P(TypedViaCount, IsAWholeNumberUpToTheLargest) {
+    EXPECT_EQ(ReadViaCount(GetParam().text), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedViaCount,
+    testing::Values(TypedCountCase{"four", "4", 4.0},
+                    TypedCountCase{"fullWidthWithBlanks", " ４\u3000", 4.0},
+                    TypedCountCase{"largest", "9007199254740992", 0x1p53},
+                    TypedCountCase{"largestInExponentForm", "9.007199254740992e15", 0x1p53},
+                    TypedCountCase{"oneBeyondTheLargest", "9007199254740993",
+                                   ViaCountFailure{InputProblem::TooMany}},
+                    TypedCountCase{"farBeyond", "1e300", ViaCountFailure{InputProblem::TooMany}},
+                    TypedCountCase{"halfBelowTheLargest", "9007199254740991.5",
+                                   ViaCountFailure{InputProblem::NotWhole}},
+                    TypedCountCase{"half", "2.5", ViaCountFailure{InputProblem::NotWhole}},
+                    TypedCountCase{"zero", "0", ViaCountFailure{InputProblem::NotPositive}},
+                    TypedCountCase{"belowTheDoubles", "1e-400",
+                                   ViaCountFailure{InputProblem::TooSmall}},
+                    TypedCountCase{"beyondTheDoubles", "1e400",
+                                   ViaCountFailure{InputProblem::Unreadable,
+                                                   {ConversionProblem::OutOfRange, "1e400"}}},
+                    TypedCountCase{"withAUnit", "4x",
+                                   ViaCountFailure{InputProblem::Unreadable,
+                                                   {ConversionProblem::UnknownUnit, "x"}}}));
+
 } // namespace
 } // namespace tracecurrent

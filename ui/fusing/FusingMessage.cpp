@@ -67,6 +67,7 @@ Message FusingFailureMessage(const FusingFailure& failure, FusingUnknown unknown
     case InputProblem::NotPositive:
     case InputProblem::TooSmall:
     case InputProblem::NotWhole:
+    case InputProblem::TooMany:
     case InputProblem::TooHot:
         break;
     }

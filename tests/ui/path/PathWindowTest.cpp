@@ -335,6 +335,12 @@ private slots:
                                  << "第 1 行的个数“0”必须是正数";
         QTest::newRow("part of a via") << "过孔\t0.3mm\t25um\t1.6mm\t2.5\n"
                                        << "第 1 行的个数“2.5”必须是整数";
+        // As many as 过孔计算 gives at most, and no more.
+        QTest::newRow("vias beyond 2^53")
+            << "过孔\t0.3mm\t25um\t1.6mm\t9007199254740993\n"
+            << "第 1 行的个数“9007199254740993”超出了可计算的数值范围：最多为 9007199254740992";
+        QTest::newRow("1e300 vias") << "过孔\t0.3mm\t25um\t1.6mm\t1e300\n"
+                                    << "第 1 行的个数“1e300”超出了可计算的数值范围";
     }
 
     void badCellNamesRowAndColumn() {

@@ -14,6 +14,9 @@ QString InputProblemText(InputProblem problem, const QString& field, bool option
         return QStringLiteral("%1的数值太小，无法计算，请输入更大的值。").arg(field);
     case InputProblem::NotWhole:
         return QStringLiteral("%1必须是整数，例如 4。").arg(field);
+    case InputProblem::TooMany:
+        return QStringLiteral("%1超出了可计算的数值范围：最多为 %2（2 的 53 次方）。")
+            .arg(field, QString::number(kLargestCount, 'f', 0));
     case InputProblem::TooCold:
         return QStringLiteral("环境温度必须高于 %1 ℃：铜的电阻按线性规律在此温度降到零。")
             .arg(ResistanceVanishesAt(), 0, 'f', 2);
