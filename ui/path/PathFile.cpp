@@ -1,5 +1,7 @@
 #include "PathFile.h"
 
+#include "JsonFileText.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -281,8 +283,14 @@ std::variant<PathElementTexts, PathFileError> PathReader::readElement(const QJso
 }
 
 std::variant<PathTexts, PathFileError> PathReader::read(const QByteArray& content) const {
-    // A byte order mark, which some editors put before UTF-8, is no part of the JSON.
-    const QByteArray json = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
+    auto decoded = JsonAsUtf8(content);
+    if (const auto* undecoded = std::get_if<UndecodedLine>(&decoded)) {
+        PathFileError failure =
+            error(undecoded->known ? PathFileProblem::NotJson : PathFileProblem::NotUtf8);
+        failure.line = undecoded->line;
+        return failure;
+    }
+    const QByteArray& json = std::get<QByteArray>(decoded);
     if (json.trimmed().isEmpty()) {
         return error(PathFileProblem::Empty);
     }

@@ -21,7 +21,8 @@ namespace tracecurrent {
 std::optional<PathFileError> SavePathFile(const PathTexts& path, const QString& file);
 
 // The path `file` holds, as it was typed. A text that does not read as a number or size
-// opens as it is, to be told about where it is read.
+// opens as it is, to be told about where it is read. The file may also be in UTF-16 or UTF-32,
+// as editors on Windows save it.
 std::variant<PathTexts, PathFileError> OpenPathFile(const QString& file);
 
 } // namespace tracecurrent

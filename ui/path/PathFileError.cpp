@@ -47,6 +47,10 @@ QString ContentProblem(const PathFileError& error) {
     switch (error.problem) {
     case PathFileProblem::Empty:
         return QStringLiteral("文件是空的。");
+    case PathFileProblem::NotUtf8:
+        return QStringLiteral("文件不是 UTF-8 编码，从第 %1 行起无法读取：请在编辑器中把它另存为 "
+                              "UTF-8 后再打开。")
+            .arg(error.line);
     case PathFileProblem::NotJson:
         return QStringLiteral("文件不完整或已损坏，从第 %1 行起无法读取。").arg(error.line);
     case PathFileProblem::NewerVersion:

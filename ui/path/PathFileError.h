@@ -9,6 +9,7 @@ enum class PathFileProblem {
     NotWritten,   // the file could not be written: see `reason`
     NotReadable,  // the file could not be opened or read: see `reason`
     Empty,        // nothing in it but blanks
+    NotUtf8,      // taken for UTF-8, but not UTF-8 from `line` on: in another encoding, as GBK
     NotJson,      // cut short or damaged: no longer JSON from `line` on
     OtherFormat,  // not a path file: no object with this program's format name
     NewerVersion, // written by a newer version of the program: `text` is the file's version
@@ -30,7 +31,7 @@ struct PathFileError {
     PathFileProblem problem = PathFileProblem::NotReadable;
     QString file = {};   // as it was given to save or open
     QString reason = {}; // the system's own words, for NotWritten and NotReadable
-    int line = 0;        // for NotJson, counted from 1
+    int line = 0;        // for NotUtf8 and NotJson, counted from 1
     // The element the value is in, counted from 1; 0 for the path's own values.
     int element = 0;
     QString key = {}; // the value's name in the file; empty for an element as a whole

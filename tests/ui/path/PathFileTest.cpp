@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +93,21 @@ QByteArray HandWrittenWith(const char* piece, const char* replacement) {
         qFatal("the hand-written file holds %s not once", piece);
     }
     return QByteArray(kHandWritten).replace(piece, replacement);
+}
+
+// The hand-written file's path with one text changed.
+PathTexts HandWrittenPathWith(std::string PathTexts::*text, const char* typed) {
+    PathTexts path = kHandWrittenPath;
+    path.*text = typed;
+    return path;
+}
+
+// UTF-8 text in another encoding, as an editor saves it.
+QByteArray Encoded(const QByteArray& utf8, QStringConverter::Encoding encoding,
+                   bool byteOrderMark) {
+    QStringEncoder encoder(encoding, byteOrderMark ? QStringConverter::Flag::WriteBom
+                                                   : QStringConverter::Flag::Default);
+    return encoder.encode(QString::fromUtf8(utf8));
 }
 
 // What went wrong, for a failed check to print; nothing when nothing did.
@@ -187,6 +203,25 @@ private slots:
         QTest::newRow("byte order mark and CR LF")
             << "\xEF\xBB\xBF" + QByteArray(kHandWritten).replace("\n", "\r\n") << kHandWrittenPath;
         QTest::newRow("version 2 on a board") << kHandWrittenOnBoard << kHandWrittenPathOnBoard;
+        // Notepad's "Unicode" and "Unicode big endian", PowerShell 5's `>`, and the same
+        // without a byte order mark, known from the zeros around the first character.
+        const QByteArray unicode = HandWrittenWith(R"("current": "3")", R"("current": "３Ａ🔥")");
+        const PathTexts unicodePath = HandWrittenPathWith(&PathTexts::current, "３Ａ🔥");
+        const std::pair<QStringConverter::Encoding, const char*> encodings[] = {
+            {QStringConverter::Utf16LE, "UTF-16 LE"},
+            {QStringConverter::Utf16BE, "UTF-16 BE"},
+            {QStringConverter::Utf32LE, "UTF-32 LE"},
+            {QStringConverter::Utf32BE, "UTF-32 BE"},
+        };
+        for (const auto& [encoding, name] : encodings) {
+            QTest::addRow("%s with byte order mark and CR LF", name)
+                << Encoded(QByteArray(unicode).replace("\n", "\r\n"), encoding, true)
+                << unicodePath;
+            QTest::addRow("%s without byte order mark", name)
+                << Encoded(unicode, encoding, false) << unicodePath;
+        }
+        QTest::newRow("UTF-16 starting with blanks")
+            << Encoded(" \n" + unicode, QStringConverter::Utf16LE, false) << unicodePath;
     }
     void handWrittenFileOpens() {
         QFETCH(QByteArray, content);
@@ -205,6 +240,13 @@ private slots:
         QTest::addColumn<PathFileError>("expected");
         QTest::newRow("empty") << QByteArray() << PathFileError{.problem = Empty};
         QTest::newRow("blanks only") << QByteArray(" \r\n\t") << PathFileError{.problem = Empty};
+        // Saved in the system's code page, GBK: 安 is B0 B2.
+        QTest::newRow("not UTF-8 from line 4")
+            << HandWrittenWith(R"("current": "3")", "\"current\": \"3\xB0\xB2\"")
+            << PathFileError{.problem = NotUtf8, .line = 4};
+        QTest::newRow("UTF-16 cut short")
+            << Encoded(kHandWritten, QStringConverter::Utf16LE, true).chopped(1)
+            << PathFileError{.problem = NotJson, .line = int(kHandWritten.count('\n'))};
         QTest::newRow("damaged on line 3")
             << HandWrittenWith(R"("version": 1,)", R"("version": 1,,)")
             << PathFileError{.problem = NotJson, .line = 3};
