@@ -1,6 +1,7 @@
 #include "PathFile.h"
 
 #include "JsonFileText.h"
+#include "JsonWritten.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,17 +50,21 @@ constexpr std::array<ChoiceName<Layer>, 2> kLayerNames = {{
     {Layer::Inner, QLatin1String("inner")},
 }};
 
+// Whether a file must hold a text: one that may be left empty need not.
+enum class Presence { Required, Optional };
+
 // A text of `Texts` and the key it is kept under.
 template <typename Texts> struct TextKey {
     QLatin1String key;
     std::string Texts::*text;
+    Presence presence = Presence::Required;
 };
 
 constexpr std::array<TextKey<PathTexts>, 4> kPathTextKeys = {{
     {QLatin1String("current"), &PathTexts::current},
     {QLatin1String("ambient"), &PathTexts::ambient},
     {QLatin1String("rise"), &PathTexts::rise},
-    {QLatin1String("dropLimit"), &PathTexts::dropLimit},
+    {QLatin1String("dropLimit"), &PathTexts::dropLimit, Presence::Optional},
 }};
 
 constexpr std::array<TextKey<BoardTexts>, 3> kBoardTextKeys = {{
@@ -155,14 +160,19 @@ class PathReader {
 public:
     explicit PathReader(QString file) : file_(std::move(file)) {}
 
-    std::variant<PathTexts, PathFileError> read(const QByteArray& content) const;
+    std::variant<PathTexts, PathFileError> read(QByteArrayView content);
 
 private:
     PathFileError error(PathFileProblem problem, int element = 0) const;
     // The version the file was written in, or why it cannot be read.
     std::variant<int, PathFileError> checkFormat(const QJsonObject& object) const;
+    std::optional<PathFileError> checkRepeated(const QJsonObject& object) const;
+    QByteArray written(int element, QLatin1String key) const;
     std::variant<QJsonValue, PathFileError> valueOf(const QJsonObject& object, QLatin1String key,
                                                     PathFileValueType type, int element) const;
+    std::variant<QString, PathFileError> textOf(const QJsonObject& object, QLatin1String key,
+                                                int element,
+                                                Presence presence = Presence::Required) const;
     template <typename Texts>
     std::optional<PathFileError> readTexts(const QJsonObject& object,
                                            std::span<const TextKey<Texts>> keys, int element,
@@ -176,6 +186,7 @@ private:
                                                               int element) const;
 
     QString file_;
+    JsonWritten written_;
 };
 
 PathFileError PathReader::error(PathFileProblem problem, int element) const {
@@ -186,20 +197,51 @@ PathFileError PathReader::error(PathFileProblem problem, int element) const {
     return error;
 }
 
+// Another program's file is told as such, whatever else is wrong with it; in a path file, a
+// name given twice is refused before any value is read, the format's name too, since which of
+// the two is meant cannot be known.
 std::variant<int, PathFileError> PathReader::checkFormat(const QJsonObject& object) const {
-    if (object.value(kFormatKey) != QJsonValue(kFormatName)) {
+    const bool formatRepeated = written_.repeated == QStringList{kFormatKey};
+    if (!formatRepeated && object.value(kFormatKey) != QJsonValue(kFormatName)) {
         return error(PathFileProblem::OtherFormat);
+    }
+    if (auto failure = checkRepeated(object)) {
+        return *failure;
     }
     auto version = valueOf(object, kVersionKey, PathFileValueType::WholeNumber, 0);
     if (auto* failure = std::get_if<PathFileError>(&version)) {
         return *failure;
     }
-    if (const double number = std::get<QJsonValue>(version).toDouble(); number > kVersion) {
+    if (std::get<QJsonValue>(version).toDouble() > kVersion) {
         PathFileError newer = error(PathFileProblem::NewerVersion);
-        newer.text = QString::number(number);
+        newer.text = QString::fromLatin1(written(0, kVersionKey));
         return newer;
     }
     return std::get<QJsonValue>(version).toInt();
+}
+
+// A name given twice in an element, or anywhere in what an element holds, is told as the
+// element's.
+std::optional<PathFileError> PathReader::checkRepeated(const QJsonObject& object) const {
+    const QStringList& place = written_.repeated;
+    if (place.isEmpty()) {
+        return std::nullopt;
+    }
+    int element = 0;
+    if (place.size() > 2 && place.front() == kElementsKey && object.value(kElementsKey).isArray()) {
+        element = place.at(1).toInt() + 1;
+    }
+    PathFileError failure = error(PathFileProblem::RepeatedKey, element);
+    failure.key = place.back();
+    return failure;
+}
+
+// A number of the path (`element` 0) or of an element, as the file has it.
+QByteArray PathReader::written(int element, QLatin1String key) const {
+    const QStringList place = element == 0
+                                  ? QStringList{key}
+                                  : QStringList{kElementsKey, QString::number(element - 1), key};
+    return written_.numbers.value(JsonPlace(place));
 }
 
 std::variant<QJsonValue, PathFileError> PathReader::valueOf(const QJsonObject& object,
@@ -221,16 +263,35 @@ std::variant<QJsonValue, PathFileError> PathReader::valueOf(const QJsonObject& o
     return value;
 }
 
+// A text, or a number where a text is expected, as it is written: `"count": 6` is "6", and
+// 1e3 is "1e3". An optional text that is not there is empty.
+std::variant<QString, PathFileError> PathReader::textOf(const QJsonObject& object,
+                                                        QLatin1String key, int element,
+                                                        Presence presence) const {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() && presence == Presence::Optional) {
+        return QString();
+    }
+    if (value.isDouble()) {
+        return QString::fromLatin1(written(element, key));
+    }
+    auto text = valueOf(object, key, PathFileValueType::Text, element);
+    if (auto* failure = std::get_if<PathFileError>(&text)) {
+        return *failure;
+    }
+    return std::get<QJsonValue>(text).toString();
+}
+
 template <typename Texts>
 std::optional<PathFileError> PathReader::readTexts(const QJsonObject& object,
                                                    std::span<const TextKey<Texts>> keys,
                                                    int element, Texts& texts) const {
     for (const TextKey<Texts>& key : keys) {
-        auto value = valueOf(object, key.key, PathFileValueType::Text, element);
-        if (auto* failure = std::get_if<PathFileError>(&value)) {
+        auto text = textOf(object, key.key, element, key.presence);
+        if (auto* failure = std::get_if<PathFileError>(&text)) {
             return *failure;
         }
-        texts.*key.text = std::get<QJsonValue>(value).toString().toStdString();
+        texts.*key.text = std::get<QString>(text).toStdString();
     }
     return std::nullopt;
 }
@@ -240,11 +301,11 @@ std::variant<Choice, PathFileError>
 PathReader::readChoice(const QJsonObject& object, QLatin1String key,
                        const std::array<ChoiceName<Choice>, Count>& names, PathFileProblem unknown,
                        int element) const {
-    auto value = valueOf(object, key, PathFileValueType::Text, element);
-    if (auto* failure = std::get_if<PathFileError>(&value)) {
+    auto text = textOf(object, key, element);
+    if (auto* failure = std::get_if<PathFileError>(&text)) {
         return *failure;
     }
-    const QString name = std::get<QJsonValue>(value).toString();
+    const QString& name = std::get<QString>(text);
     const auto named = std::ranges::find(names, name, &ChoiceName<Choice>::name);
     if (named == names.end()) {
         PathFileError failure = error(unknown, element);
@@ -282,7 +343,7 @@ std::variant<PathElementTexts, PathFileError> PathReader::readElement(const QJso
     return texts;
 }
 
-std::variant<PathTexts, PathFileError> PathReader::read(const QByteArray& content) const {
+std::variant<PathTexts, PathFileError> PathReader::read(QByteArrayView content) {
     auto decoded = JsonAsUtf8(content);
     if (const auto* undecoded = std::get_if<UndecodedLine>(&decoded)) {
         PathFileError failure =
@@ -301,6 +362,7 @@ std::variant<PathTexts, PathFileError> PathReader::read(const QByteArray& conten
         failure.line = int(json.left(parseError.offset).count('\n')) + 1;
         return failure;
     }
+    written_ = ScanJson(json);
     const QJsonObject object = document.object();
     const auto version = checkFormat(object);
     if (const auto* failure = std::get_if<PathFileError>(&version)) {

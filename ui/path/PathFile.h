@@ -22,7 +22,8 @@ std::optional<PathFileError> SavePathFile(const PathTexts& path, const QString& 
 
 // The path `file` holds, as it was typed. A text that does not read as a number or size
 // opens as it is, to be told about where it is read. The file may also be in UTF-16 or UTF-32,
-// as editors on Windows save it.
+// as editors on Windows save it; a number where a text is expected is the text it is written
+// as, and a drop limit left out is none. A name given twice in one object is refused.
 std::variant<PathTexts, PathFileError> OpenPathFile(const QString& file);
 
 } // namespace tracecurrent

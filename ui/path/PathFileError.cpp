@@ -62,6 +62,9 @@ QString ContentProblem(const PathFileError& error) {
                    : QStringLiteral("%1缺少“%2”。").arg(ElementName(error.element), error.key);
     case PathFileProblem::WrongType:
         return QStringLiteral("%1应为%2。").arg(PlaceOf(error), TypeName(error.expected));
+    case PathFileProblem::RepeatedKey:
+        return (error.element == 0 ? QStringLiteral("文件中") : QString()) + PlaceOf(error) +
+               QStringLiteral("出现了两次，无法确定用哪一个。");
     case PathFileProblem::UnknownKind:
         return QStringLiteral("%1的类型“%2”无法识别。").arg(ElementName(error.element), error.text);
     case PathFileProblem::UnknownLayer:

@@ -15,6 +15,7 @@ enum class PathFileProblem {
     NewerVersion, // written by a newer version of the program: `text` is the file's version
     Missing,      // the value `key` is not there
     WrongType,    // the value `key` is not of the type `expected`
+    RepeatedKey,  // the value `key` is given twice in its object
     UnknownKind,  // an element's kind is neither a trace nor a via group: see `text`
     UnknownLayer, // a trace's layer is neither outer nor inner: see `text`
 };

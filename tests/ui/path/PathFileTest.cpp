@@ -222,6 +222,18 @@ private slots:
         }
         QTest::newRow("UTF-16 starting with blanks")
             << Encoded(" \n" + unicode, QStringConverter::Utf16LE, false) << unicodePath;
+        // The drop limit may be left empty, and so out.
+        QTest::newRow("no drop limit")
+            << HandWrittenWith(R"("dropLimit": "",)", "") << kHandWrittenPath;
+        // A number where a text is expected is the text it is written as.
+        QTest::newRow("count as a number")
+            << HandWrittenWith(R"("count": "4")", R"("count": 4)") << kHandWrittenPath;
+        QTest::newRow("ambient in exponent form")
+            << HandWrittenWith(R"("ambient": "25")", R"("ambient": 2.50e1)")
+            << HandWrittenPathWith(&PathTexts::ambient, "2.50e1");
+        QTest::newRow("current beyond the doubles' digits")
+            << HandWrittenWith(R"("current": "3")", R"("current": -3.0000000000000000000001)")
+            << HandWrittenPathWith(&PathTexts::current, "-3.0000000000000000000001");
     }
     void handWrittenFileOpens() {
         QFETCH(QByteArray, content);
@@ -270,6 +282,31 @@ private slots:
                        R"({"thickness": "1.6mm", "planeDistance": "0.2mm", "conductivity": ""})",
                        R"("1.6mm")")
             << PathFileError{.problem = WrongType, .key = "board", .expected = Object};
+        // As written, not as the nearest double prints.
+        QTest::newRow("huge version")
+            << HandWrittenWith(R"("version": 1)", R"("version": 123456789012345678901234567890)")
+            << PathFileError{.problem = NewerVersion, .text = "123456789012345678901234567890"};
+        // Which of a name's two values is meant cannot be known.
+        QTest::newRow("current given twice")
+            << HandWrittenWith(R"("current": "3",)", R"("current": "5", "current": "500",)")
+            << PathFileError{.problem = RepeatedKey, .key = "current"};
+        QTest::newRow("format given twice")
+            << HandWrittenWith(R"("format": "tracecurrent-path",)",
+                               R"("format": "tracecurrent-path", "format": "chart",)")
+            << PathFileError{.problem = RepeatedKey, .key = "format"};
+        QTest::newRow("name given twice, once escaped")
+            << HandWrittenWith(R"("rise": "10",)", R"("rise": "10", "ri\u0073e": "20",)")
+            << PathFileError{.problem = RepeatedKey, .key = "rise"};
+        QTest::newRow("width given twice")
+            << HandWrittenWith(R"("width": "100mil", )", R"("width": "100mil", "width": "1", )")
+            << PathFileError{.problem = RepeatedKey, .element = 1, .key = "width"};
+        QTest::newRow("name given twice within an element's value")
+            << HandWrittenWith(R"("kind": "via", )",
+                               R"("kind": "via", "note": [{"by": "a", "by": "b"}], )")
+            << PathFileError{.problem = RepeatedKey, .element = 2, .key = "by"};
+        QTest::newRow("another program's JSON with a name given twice")
+            << QByteArray(R"({"name": "board", "name": "net"})")
+            << PathFileError{.problem = OtherFormat};
         QTest::newRow("no version") << HandWrittenWith(R"("version": 1,)", "")
                                     << PathFileError{.problem = Missing, .key = "version"};
         QTest::newRow("version as text")
@@ -280,8 +317,8 @@ private slots:
             << PathFileError{.problem = WrongType, .key = "version", .expected = WholeNumber};
         QTest::newRow("no current") << HandWrittenWith(R"("current": "3",)", "")
                                     << PathFileError{.problem = Missing, .key = "current"};
-        QTest::newRow("ambient as a number")
-            << HandWrittenWith(R"("ambient": "25")", R"("ambient": 25)")
+        QTest::newRow("ambient as true")
+            << HandWrittenWith(R"("ambient": "25")", R"("ambient": true)")
             << PathFileError{.problem = WrongType, .key = "ambient", .expected = Text};
         QTest::newRow("no elements") << HandWrittenWith(R"("elements")", R"("parts")")
                                      << PathFileError{.problem = Missing, .key = "elements"};
@@ -293,6 +330,9 @@ private slots:
             << PathFileError{.problem = WrongType, .element = 1, .expected = Object};
         QTest::newRow("kind as a number")
             << HandWrittenWith(R"("kind": "trace")", R"("kind": 1)")
+            << PathFileError{.problem = UnknownKind, .element = 1, .text = "1"};
+        QTest::newRow("kind as null")
+            << HandWrittenWith(R"("kind": "trace")", R"("kind": null)")
             << PathFileError{.problem = WrongType, .element = 1, .key = "kind", .expected = Text};
         QTest::newRow("unknown kind")
             << HandWrittenWith(R"("kind": "via")", R"("kind": "wire")")
@@ -303,8 +343,8 @@ private slots:
         QTest::newRow("trace without width")
             << HandWrittenWith(R"("width": "100mil", )", "")
             << PathFileError{.problem = Missing, .element = 1, .key = "width"};
-        QTest::newRow("count as a number")
-            << HandWrittenWith(R"("count": "4")", R"("count": 4)")
+        QTest::newRow("count as a list")
+            << HandWrittenWith(R"("count": "4")", R"("count": [4])")
             << PathFileError{.problem = WrongType, .element = 2, .key = "count", .expected = Text};
     }
     void refusesBrokenFile() {
