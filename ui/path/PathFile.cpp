@@ -2,6 +2,7 @@
 
 #include "JsonFileText.h"
 #include "JsonWritten.h"
+#include "TypedText.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -103,7 +104,7 @@ QLatin1String NameOf(const std::array<ChoiceName<Choice>, Count>& names, Choice 
 template <typename Texts>
 void PutTexts(QJsonObject& object, const Texts& texts, std::span<const TextKey<Texts>> keys) {
     for (const TextKey<Texts>& key : keys) {
-        object.insert(key.key, QString::fromStdString(texts.*key.text));
+        object.insert(key.key, TypedText(texts.*key.text));
     }
 }
 
@@ -351,7 +352,10 @@ std::variant<PathTexts, PathFileError> PathReader::read(QByteArrayView content) 
         failure.line = undecoded->line;
         return failure;
     }
-    const QByteArray& json = std::get<QByteArray>(decoded);
+    QByteArray& json = std::get<QByteArray>(decoded);
+    // QJsonDocument drops a U+FEFF that begins a string, as QString::fromUtf8 does; escaped,
+    // it is kept. Outside a string it is no JSON either way.
+    json.replace("\xEF\xBB\xBF", "\\ufeff");
     if (json.trimmed().isEmpty()) {
         return error(PathFileProblem::Empty);
     }

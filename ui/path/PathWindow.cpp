@@ -10,6 +10,7 @@
 #include "PathReport.h"
 #include "QuantityText.h"
 #include "TraceDesign.h"
+#include "TypedText.h"
 #include "chart/ChartBox.h"
 #include "fields/BoardInputs.h"
 #include "results/BoardFactorTexts.h"
@@ -407,9 +408,9 @@ BoardTexts PathWindow::boardTexts() const {
 }
 
 void PathWindow::setBoard(const BoardTexts& board) {
-    board_[BoardField::Thickness]->setText(QString::fromStdString(board.thickness));
-    board_[BoardField::PlaneDistance]->setText(QString::fromStdString(board.planeDistance));
-    board_[BoardField::Conductivity]->setText(QString::fromStdString(board.conductivity));
+    board_[BoardField::Thickness]->setText(TypedText(board.thickness));
+    board_[BoardField::PlaneDistance]->setText(TypedText(board.planeDistance));
+    board_[BoardField::Conductivity]->setText(TypedText(board.conductivity));
 }
 
 void PathWindow::appendTraceOnBoard(const PathElementTexts& trace, const BoardTexts& board) {
@@ -579,10 +580,10 @@ bool PathWindow::openFile(const QString& file) {
         return false;
     }
     const auto& path = std::get<PathTexts>(opened);
-    inputs_[PathInput::Current]->setText(QString::fromStdString(path.current));
-    inputs_[PathInput::Ambient]->setText(QString::fromStdString(path.ambient));
-    inputs_[PathInput::Rise]->setText(QString::fromStdString(path.rise));
-    inputs_[PathInput::DropLimit]->setText(QString::fromStdString(path.dropLimit));
+    inputs_[PathInput::Current]->setText(TypedText(path.current));
+    inputs_[PathInput::Ambient]->setText(TypedText(path.ambient));
+    inputs_[PathInput::Rise]->setText(TypedText(path.rise));
+    inputs_[PathInput::DropLimit]->setText(TypedText(path.dropLimit));
     setBoard(path.board);
     table_.setElements(path.elements);
     RememberDialogFolder(kFolderKey, file);

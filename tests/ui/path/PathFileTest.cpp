@@ -183,6 +183,11 @@ private slots:
             << Path("5", "25", "20", "", {TraceTexts(Layer::Outer, "40", "1oz", "20mm")},
                     {"62mil", "８ｍｉｌ", "0.3 W/mK"});
         QTest::newRow("nothing typed") << PathTexts{};
+        // U+FEFF, the byte order mark, begins a text as any character does.
+        QTest::newRow("byte order marks at the start")
+            << Path("\uFEFF3", "\uFEFF", "\uFEFF\uFEFF10", "50",
+                    {TraceTexts(Layer::Outer, "\uFEFF100mil", "1oz", "50mm"),
+                     ViaGroupTexts("0.3mm", "25um", "1.6mm", "\uFEFF4")});
     }
     // Each row saves over the file the row before saved.
     void savedPathOpensAsTyped() {

@@ -403,6 +403,17 @@ private slots:
         QVERIFY(window_->isWindowModified());
     }
 
+    // A text that begins with U+FEFF, which shows nothing, keeps it through a save and an open.
+    void leadingByteOrderMarkIsKept() {
+        const QTemporaryDir folder;
+        const QString typed = QStringLiteral("\uFEFF5");
+        ReplaceText(*field("电流"), typed);
+        QVERIFY(window_->saveTo(folder.filePath(QStringLiteral("net.json"))));
+        ReplaceText(*field("电流"), QStringLiteral("5"));
+        QVERIFY(window_->openFile(folder.filePath(QStringLiteral("net.json"))));
+        QCOMPARE(field("电流")->text(), typed);
+    }
+
     // The file dialog starts in the documents folder (else home), then where a path last went.
     void fileDialogStartsInTheLastFolder() {
         QString offered;
