@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 namespace tracecurrent {
@@ -186,8 +185,8 @@ std::vector<std::string_view> PiecesOf(std::string_view cell) {
 // other cell is filled in.
 bool IsSeparatedOtherwise(const std::vector<std::string_view>& cells) {
     const std::vector<std::string_view> pieces = PiecesOf(cells.front());
-    const bool aloneFilled =
-        std::ranges::all_of(cells | std::views::drop(1), &std::string_view::empty);
+    const bool aloneFilled = std::all_of(cells.begin() + 1, cells.end(),
+                                         [](std::string_view cell) { return cell.empty(); });
     return pieces.size() > 1 && (aloneFilled || KindNamed(pieces.front()));
 }
 

@@ -352,7 +352,7 @@ std::variant<PathTexts, PathFileError> PathReader::read(QByteArrayView content) 
         failure.line = undecoded->line;
         return failure;
     }
-    QByteArray& json = std::get<QByteArray>(decoded);
+    auto& json = std::get<QByteArray>(decoded);
     // QJsonDocument drops a U+FEFF that begins a string, as QString::fromUtf8 does; escaped,
     // it is kept. Outside a string it is no JSON either way.
     json.replace("\xEF\xBB\xBF", "\\ufeff");
