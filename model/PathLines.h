@@ -17,7 +17,7 @@ namespace tracecurrent {
 
 // Why a line does not read as an element.
 enum class PathLineProblem {
-    UnknownKind,     // the first cell is neither 走线 nor 过孔
+    UnknownKind,     // the first cell is no kind: 走线 (trace) or 过孔 (via)
     WrongCellCount,  // not the five cells an element has
     UnknownLayer,    // a trace's layer is neither 外层 nor 内层
     NotTabSeparated, // the cells are separated by blanks or commas: `cell` is the line's first
