@@ -32,7 +32,8 @@ inline constexpr std::array kViaGroupFields = {PathField::Hole, PathField::Plati
                                                PathField::BoardThickness, PathField::Count};
 
 // One element as typed. Only the fields of its kind are used; the sizes are read as the trace
-// design and via windows read them (a bare number in mil), the count as a whole number.
+// design and via windows read them (a bare number in mil), the count as a whole number. The
+// name is the designer's own, optional ("L1 焊盘", "J1 缩颈"), and never read as a figure.
 struct PathElementTexts {
     PathElementKind kind = PathElementKind::Trace;
     Layer layer = Layer::Outer;
@@ -43,6 +44,7 @@ struct PathElementTexts {
     std::string plating;
     std::string boardThickness;
     std::string count;
+    std::string name;
 
     friend bool operator==(const PathElementTexts&, const PathElementTexts&) = default;
 };

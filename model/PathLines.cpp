@@ -14,7 +14,11 @@ constexpr std::string_view kTraceName = "走线";
 constexpr std::string_view kViaName = "过孔";
 constexpr std::string_view kOuterName = "外层";
 constexpr std::string_view kInnerName = "内层";
-constexpr std::size_t kElementCells = 5;
+constexpr std::size_t kElementCells = 5; // the kind and four values
+constexpr std::size_t kNamedElementCells = 6;
+
+constexpr std::array<std::string_view, 8> kTableColumnNames = {
+    "行", "类型", "名称", "层", "线宽/孔径", "铜厚/孔铜厚度", "长度/板厚", "个数"};
 
 // A word a cell may hold for a choice; Latin letters in lower case.
 template <typename Choice> struct ChoiceWord {
@@ -55,7 +59,7 @@ constexpr std::array<std::string_view, 7> kOtherSeparators = {
     " ", "\u00A0", "\u2009", "\u202F", "\u3000", ",", "，"};
 
 // What a copied table's head begins with.
-constexpr std::array<std::string_view, 4> kHeadWords = {"类型", "元件", "种类", "类别"};
+constexpr std::array<std::string_view, 5> kHeadWords = {"类型", "元件", "种类", "类别", "行"};
 
 // The blanks a spreadsheet or an input method leaves around a cell: ASCII ones, and the
 // no-break, thin, narrow no-break and ideographic spaces.
@@ -198,6 +202,31 @@ std::size_t CellsUsed(const std::vector<std::string_view>& cells) {
     return std::max(filled, std::min(cells.size(), kElementCells));
 }
 
+// An element of `kind` from its cells in the order of a line: the layer (a trace's) and the
+// three sizes, or the three sizes and the count (a via group's).
+std::variant<PathElementTexts, PathLineError>
+ElementOf(PathElementKind kind, std::string_view layerOrSize,
+          const std::array<std::string_view, 3>& values, std::size_t lineNumber) {
+    PathElementTexts element;
+    element.kind = kind;
+    if (kind == PathElementKind::Via) {
+        element.hole = layerOrSize;
+        element.plating = values[0];
+        element.boardThickness = values[1];
+        element.count = values[2];
+        return element;
+    }
+    const std::optional<Layer> layer = LayerNamed(layerOrSize);
+    if (!layer) {
+        return PathLineError{lineNumber, PathLineProblem::UnknownLayer, std::string(layerOrSize)};
+    }
+    element.layer = *layer;
+    element.width = values[0];
+    element.thickness = values[1];
+    element.length = values[2];
+    return element;
+}
+
 std::variant<PathElementTexts, PathLineError>
 ReadElement(const std::vector<std::string_view>& cells, std::size_t lineNumber) {
     const std::optional<PathElementKind> kind = KindNamed(cells.front());
@@ -207,26 +236,87 @@ ReadElement(const std::vector<std::string_view>& cells, std::size_t lineNumber) 
                                             : PathLineProblem::UnknownKind;
         return PathLineError{lineNumber, problem, std::string(cells.front())};
     }
-    if (const std::size_t used = CellsUsed(cells); used != kElementCells) {
+    const std::size_t used = CellsUsed(cells);
+    if (used != kElementCells && used != kNamedElementCells) {
         return PathLineError{lineNumber, PathLineProblem::WrongCellCount, {}, used};
     }
-    PathElementTexts element;
-    element.kind = *kind;
-    if (*kind == PathElementKind::Via) {
-        element.hole = cells[1];
-        element.plating = cells[2];
-        element.boardThickness = cells[3];
-        element.count = cells[4];
-        return element;
+    auto element = ElementOf(*kind, cells[1], {cells[2], cells[3], cells[4]}, lineNumber);
+    if (auto* read = std::get_if<PathElementTexts>(&element); read && used == kNamedElementCells) {
+        read->name = cells[5];
     }
-    const std::optional<Layer> layer = LayerNamed(cells[1]);
-    if (!layer) {
-        return PathLineError{lineNumber, PathLineProblem::UnknownLayer, std::string(cells[1])};
+    return element;
+}
+
+// Where each column of the path's table is in a copied table's head: a cell's index.
+using TableColumns = std::array<std::optional<std::size_t>, kTableColumnNames.size()>;
+
+// The columns a line heads, when it heads a copied table of the path: a head that names the
+// kind's column and the three sizes'. A cell's unit, in brackets after the name, is passed over.
+std::optional<TableColumns> TableHeadOf(const std::vector<std::string_view>& cells) {
+    if (!IsHead(cells)) {
+        return std::nullopt;
     }
-    element.layer = *layer;
-    element.width = cells[2];
-    element.thickness = cells[3];
-    element.length = cells[4];
+    TableColumns columns;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string folded = FoldFullWidth(cells[i]);
+        const std::string_view name =
+            TrimCell(std::string_view(folded).substr(0, folded.find('(')));
+        const auto* named = std::ranges::find(kTableColumnNames, name);
+        if (named != kTableColumnNames.end()) {
+            auto& column = columns.at(std::size_t(named - kTableColumnNames.begin()));
+            column = column.value_or(i);
+        }
+    }
+    for (const PathTableColumn needed : {PathTableColumn::Kind, PathTableColumn::FirstSize,
+                                         PathTableColumn::SecondSize, PathTableColumn::ThirdSize}) {
+        if (!columns.at(std::size_t(needed))) {
+            return std::nullopt;
+        }
+    }
+    return columns;
+}
+
+// A copied table's head: its line, counted from 1, and its columns.
+struct TableHead {
+    std::size_t line = 0;
+    TableColumns columns;
+};
+
+std::optional<TableHead> FindTableHead(std::string_view text) {
+    std::optional<TableHead> head;
+    ForEachLine(text, [&head](const std::vector<std::string_view>& cells, std::size_t number) {
+        if (auto columns = TableHeadOf(cells)) {
+            head = TableHead{number, *columns};
+        }
+        return !head;
+    });
+    return head;
+}
+
+// A row of a copied table, read by its head's columns; a column the head lacks is empty.
+std::variant<PathElementTexts, PathLineError>
+ReadTableRow(const TableColumns& columns, const std::vector<std::string_view>& cells,
+             std::size_t lineNumber) {
+    const auto cell = [&](PathTableColumn column) {
+        const auto at = columns.at(std::size_t(column));
+        return at && *at < cells.size() ? cells[*at] : std::string_view();
+    };
+    const std::string_view kindCell = cell(PathTableColumn::Kind);
+    const std::optional<PathElementKind> kind = KindNamed(kindCell);
+    if (!kind) {
+        return PathLineError{lineNumber, PathLineProblem::UnknownKind, std::string(kindCell)};
+    }
+    const bool via = *kind == PathElementKind::Via;
+    auto element = ElementOf(
+        *kind, cell(via ? PathTableColumn::FirstSize : PathTableColumn::Layer),
+        via ? std::array{cell(PathTableColumn::SecondSize), cell(PathTableColumn::ThirdSize),
+                         cell(PathTableColumn::Count)}
+            : std::array{cell(PathTableColumn::FirstSize), cell(PathTableColumn::SecondSize),
+                         cell(PathTableColumn::ThirdSize)},
+        lineNumber);
+    if (auto* read = std::get_if<PathElementTexts>(&element)) {
+        read->name = cell(PathTableColumn::Name);
+    }
     return element;
 }
 
@@ -252,22 +342,40 @@ std::string ElementLine(const PathElementTexts& element) {
         line += AsCell(cell);
         line += '\t';
     }
+    if (const std::string name = AsCell(element.name); !name.empty()) {
+        line += name;
+        line += '\t';
+    }
     line.back() = '\n';
     return line;
 }
 
 } // namespace
 
+std::string_view PathTableColumnName(PathTableColumn column) {
+    return kTableColumnNames.at(std::size_t(column));
+}
+
 PathLinesOutcome ReadPathLines(std::string_view text) {
     const std::string visible = WithoutInvisibles(text);
     std::vector<PathElementTexts> elements;
     std::optional<PathLineError> error;
+    const std::optional<TableHead> table = FindTableHead(visible);
     bool first = true;
     ForEachLine(visible, [&](const std::vector<std::string_view>& cells, std::size_t number) {
-        if (IsBlank(cells) || (std::exchange(first, false) && IsHead(cells))) {
+        if (table) {
+            // The copy's inputs before the head, its totals after the first blank line.
+            if (number <= table->line) {
+                return true;
+            }
+            if (IsBlank(cells)) {
+                return false;
+            }
+        } else if (IsBlank(cells) || (std::exchange(first, false) && IsHead(cells))) {
             return true;
         }
-        auto element = ReadElement(cells, number);
+        auto element =
+            table ? ReadTableRow(table->columns, cells, number) : ReadElement(cells, number);
         if (auto* failure = std::get_if<PathLineError>(&element)) {
             error = std::move(*failure);
             return false;
@@ -282,15 +390,18 @@ PathLinesOutcome ReadPathLines(std::string_view text) {
 }
 
 std::size_t PathLinesHeadLine(std::string_view text) {
+    const std::string visible = WithoutInvisibles(text);
+    if (const auto table = FindTableHead(visible)) {
+        return table->line;
+    }
     std::size_t head = 0;
-    ForEachLine(WithoutInvisibles(text),
-                [&head](const std::vector<std::string_view>& cells, std::size_t number) {
-                    if (IsBlank(cells)) {
-                        return true;
-                    }
-                    head = IsHead(cells) ? number : 0;
-                    return false;
-                });
+    ForEachLine(visible, [&head](const std::vector<std::string_view>& cells, std::size_t number) {
+        if (IsBlank(cells)) {
+            return true;
+        }
+        head = IsHead(cells) ? number : 0;
+        return false;
+    });
     return head;
 }
 
@@ -303,7 +414,7 @@ std::string WritePathLines(const std::vector<PathElementTexts>& elements) {
 }
 
 std::string_view PathLinesHeader() {
-    return "类型\t层或孔径\t线宽或孔铜厚度\t铜厚或板厚\t长度或孔数\n";
+    return "类型\t层或孔径\t线宽或孔铜厚度\t铜厚或板厚\t长度或孔数\t名称\n";
 }
 
 } // namespace tracecurrent

@@ -16,6 +16,18 @@ using Elements = std::vector<PathElementTexts>;
 const PathElementTexts kOuterTrace = TraceTexts(Layer::Outer, "100mil", "1oz", "50mm");
 const PathElementTexts kVias = ViaGroupTexts("0.3mm", "25um", "1.6mm", "4");
 
+PathElementTexts Named(PathElementTexts element, std::string name) {
+    element.name = std::move(name);
+    return element;
+}
+
+// The path's table as its copy has it: the row's number, the inputs with their units in the
+// head, then the figures.
+const std::string kCopiedHead = "行\t类型\t名称\t层\t线宽/孔径 (mil)\t铜厚/孔铜厚度 "
+                                "(mil)\t长度/板厚 (mil)\t个数\t模型\t温升(℃)\n";
+const std::string kCopiedRows = "1\t走线\tL1 焊盘\t外层\t100mil\t1oz\t50mm\t\tIPC-2152 外层\t19.5\n"
+                                "2\t过孔\t\t\t0.3mm\t25um\t1.6mm\t4\tIPC-2221 内层系数\t18.6\n";
+
 struct ReadCase {
     const char* name;
     std::string text;
@@ -79,7 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                   TraceTexts(Layer::Outer, "2", "1oz", "1mm"),
                   TraceTexts(Layer::Outer, "3", "1oz", "1mm"),
                   TraceTexts(Layer::Outer, "4", "1oz", "1mm"),
-                  TraceTexts(Layer::Inner, "5", "1oz", "1mm"), kVias}}));
+                  TraceTexts(Layer::Inner, "5", "1oz", "1mm"), kVias}},
+        // The name is a sixth cell, which a line without one does without.
+        ReadCase{"Names",
+                 "走线\t外层\t100mil\t1oz\t50mm\tL1 焊盘\n过孔\t0.3mm\t25um\t1.6mm\t4\t\t\n"
+                 "过孔\t0.3mm\t25um\t1.6mm\t4\t J1 缩颈 \n",
+                 {Named(kOuterTrace, "L1 焊盘"), kVias, Named(kVias, "J1 缩颈")}},
+        // The path's table copied with its head and row numbers, its figures passed over.
+        ReadCase{"CopiedTable", kCopiedHead + kCopiedRows, {Named(kOuterTrace, "L1 焊盘"), kVias}},
+        // The whole copy of the results: the inputs before the table, the totals after it.
+        ReadCase{"CopiedResults",
+                 "注意：输入已更改\n电流(A)\t5\n环境温度(℃)\t25\n\n" + kCopiedHead + kCopiedRows +
+                     "\n总电阻(Ω)\t0.0109\n结论\t路径不能在 10 ℃ 温升内承载 5 A。\n",
+                 {Named(kOuterTrace, "L1 焊盘"), kVias}},
+        // Columns by their names in any order, full-width brackets around a unit, without
+        // the name's and row's columns.
+        ReadCase{"TableOfOtherColumns",
+                 "类型\t线宽/孔径（mm）\t层\t铜厚/孔铜厚度\t长度/板厚\t个数\n"
+                 "走线\t100mil\t外层\t1oz\t50mm\t\n过孔\t0.3mm\t\t25um\t1.6mm\t4\n",
+                 {kOuterTrace, kVias}},
+        ReadCase{"CopiedHeadAlone", kCopiedHead, {}}));
 
 struct FailCase {
     const char* name;
@@ -136,8 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                              "走线\t外层\t100mil\t1oz\n",
                              {1, PathLineProblem::WrongCellCount, "", 4}},
                     FailCase{"CellTooMany",
-                             "过孔\t0.3mm\t25um\t1.6mm\t4\t备注\n",
-                             {1, PathLineProblem::WrongCellCount, "", 6}},
+                             "过孔\t0.3mm\t25um\t1.6mm\t4\tJ1\t备注\n",
+                             {1, PathLineProblem::WrongCellCount, "", 7}},
+                    // A copied table's rows are counted as lines of the whole text.
+                    FailCase{"CopiedRowOfNoKind",
+                             "电流(A)\t5\n\n" + kCopiedHead + "1\t合计\t\t外层\t1\t1\t1\n",
+                             {4, PathLineProblem::UnknownKind, "合计"}},
+                    FailCase{"CopiedTraceOfNoLayer",
+                             kCopiedHead + kCopiedRows + "3\t走线\t\t\t1\t1\t1\n",
+                             {4, PathLineProblem::UnknownLayer, ""}},
                     FailCase{"KindAlone", "走线\n", {1, PathLineProblem::WrongCellCount, "", 1}},
                     FailCase{"UnknownLayer",
                              "走线\t中间层\t100mil\t1oz\t50mm\n",
@@ -158,6 +196,7 @@ TEST(PathLines, HeadLineIsTheOnePassedOver) {
         {"\r\r\u200B类别", 3},
         {"类型\n过孔\t0.3mm\t25um\t1.6mm\t4\n", 1},
         {"过孔\t0.3mm\t25um\t1.6mm\t4\n类型\n", 0},
+        {"电流(A)\t5\n\n" + kCopiedHead, 3},
     };
     for (const auto& [text, line] : cases) {
         EXPECT_EQ(PathLinesHeadLine(text), line) << text;
@@ -168,6 +207,8 @@ TEST(PathLines, WritesOneLineForEachElement) {
     EXPECT_EQ(WritePathLines({kOuterTrace, kVias}),
               "走线\t外层\t100mil\t1oz\t50mm\n过孔\t0.3mm\t25um\t1.6mm\t4\n");
     EXPECT_EQ(WritePathLines({}), "");
+    EXPECT_EQ(WritePathLines({Named(kVias, " J1\t缩颈 ")}),
+              "过孔\t0.3mm\t25um\t1.6mm\t4\tJ1 缩颈\n");
 }
 
 // A pasted tab or line break in a text would move the cells after it.
@@ -212,6 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ViaGroupTexts("０．３ｍｍ", "\"25\"um", "1.6 mm", "四")}},
         WrittenCase{"EmptyTexts",
                     {TraceTexts(Layer::Inner, "", "", ""), ViaGroupTexts("", "", "", "")}},
+        WrittenCase{"Named",
+                    {Named(TraceTexts(Layer::Inner, "", "", ""), "L1"), Named(kVias, "过孔组 2")}},
         WrittenCase{"None", {}}));
 
 } // namespace
