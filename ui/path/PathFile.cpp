@@ -2,6 +2,7 @@
 
 #include "JsonFileText.h"
 #include "JsonWritten.h"
+#include "PathFileType.h"
 #include "TypedText.h"
 
 #include <QFile>
@@ -21,11 +22,9 @@
 namespace tracecurrent {
 namespace {
 
-// The file's names, each written here alone: its format, its keys, and the words of the
-// values that are chosen rather than typed.
-constexpr QLatin1String kFormatName("tracecurrent-path");
+// The file's names, each written here alone: its keys, and the words of the values that are
+// chosen rather than typed. Its format's name and version are the file type's (PathFileType).
 // Version 2 added the board's conditions; a version 1 file opens with none.
-constexpr int kVersion = 2;
 constexpr int kBoardVersion = 2;
 
 constexpr QLatin1String kFormatKey("format");
@@ -34,6 +33,8 @@ constexpr QLatin1String kElementsKey("elements");
 constexpr QLatin1String kBoardKey("board");
 constexpr QLatin1String kKindKey("kind");
 constexpr QLatin1String kLayerKey("layer");
+// The element's own name, kept only when it has one.
+constexpr QLatin1String kNameKey("name");
 
 // A value chosen from a list, and the word the file has for it.
 template <typename Choice> struct ChoiceName {
@@ -115,13 +116,16 @@ QJsonObject ElementObject(const PathElementTexts& element) {
         object.insert(kLayerKey, NameOf(kLayerNames, element.layer));
     }
     PutTexts(object, element, TextKeysOf(element.kind));
+    if (!element.name.empty()) {
+        object.insert(kNameKey, TypedText(element.name));
+    }
     return object;
 }
 
 QByteArray PathJson(const PathTexts& path) {
     QJsonObject object;
-    object.insert(kFormatKey, kFormatName);
-    object.insert(kVersionKey, kVersion);
+    object.insert(kFormatKey, kPathFormatName);
+    object.insert(kVersionKey, kPathFormatVersion);
     PutTexts<PathTexts>(object, path, kPathTextKeys);
     QJsonObject board;
     PutTexts<BoardTexts>(board, path.board, kBoardTextKeys);
@@ -203,7 +207,7 @@ PathFileError PathReader::error(PathFileProblem problem, int element) const {
 // the two is meant cannot be known.
 std::variant<int, PathFileError> PathReader::checkFormat(const QJsonObject& object) const {
     const bool formatRepeated = written_.repeated == QStringList{kFormatKey};
-    if (!formatRepeated && object.value(kFormatKey) != QJsonValue(kFormatName)) {
+    if (!formatRepeated && object.value(kFormatKey) != QJsonValue(kPathFormatName)) {
         return error(PathFileProblem::OtherFormat);
     }
     if (auto failure = checkRepeated(object)) {
@@ -213,7 +217,7 @@ std::variant<int, PathFileError> PathReader::checkFormat(const QJsonObject& obje
     if (auto* failure = std::get_if<PathFileError>(&version)) {
         return *failure;
     }
-    if (std::get<QJsonValue>(version).toDouble() > kVersion) {
+    if (std::get<QJsonValue>(version).toDouble() > kPathFormatVersion) {
         PathFileError newer = error(PathFileProblem::NewerVersion);
         newer.text = QString::fromLatin1(written(0, kVersionKey));
         return newer;
@@ -341,6 +345,11 @@ std::variant<PathElementTexts, PathFileError> PathReader::readElement(const QJso
     if (auto failure = readTexts(object, TextKeysOf(texts.kind), element, texts)) {
         return *failure;
     }
+    auto name = textOf(object, kNameKey, element, Presence::Optional);
+    if (auto* failure = std::get_if<PathFileError>(&name)) {
+        return *failure;
+    }
+    texts.name = std::get<QString>(name).toStdString();
     return texts;
 }
 

@@ -12,9 +12,9 @@ namespace tracecurrent {
 
 // A current path kept in a file: UTF-8 JSON, an object that names its format
 // ("tracecurrent-path") and version (2) and holds the path's inputs, the board's conditions
-// and its elements' fields as typed, each element with its kind and only the fields of its
-// kind. A version 1 file, which has no board, opens with none. Nothing computed is
-// kept, so a file opens the same whatever the program computes from it.
+// and its elements' fields as typed, each element with its kind, only the fields of its kind
+// and its name when it has one. A version 1 file, which has no board, opens with none. Nothing
+// computed is kept, so a file opens the same whatever the program computes from it.
 
 // Writes the path to `file` whole or not at all: a file already there is replaced only once
 // the new one is complete, and stays as it was when the saving fails.

@@ -10,17 +10,6 @@ namespace tracecurrent {
 
 namespace {
 
-Dimension DimensionOf(PathField field) {
-    switch (field) {
-    case PathField::Thickness:
-        return Dimension::Thickness;
-    case PathField::Length:
-        return Dimension::Length;
-    default:
-        return Dimension::TraceWidth;
-    }
-}
-
 QString InputText(const PathFailure& failure) {
     const PathInput input = *failure.input;
     const QString name = PathInputName(input);
@@ -60,7 +49,7 @@ QString ElementText(const PathFailure& failure, const PathTexts& texts) {
     if (field == PathField::Count) {
         return WhatWasNotUnderstood(place, failure.conversion);
     }
-    return ConversionExplanation(place, DimensionOf(field), failure.conversion);
+    return ConversionExplanation(place, PathFieldDimension(field), failure.conversion);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PathReport.h"
 
 #include "ConductorFigures.h"
+#include "PathLines.h"
 #include "PathMessage.h"
 #include "PathTableModel.h"
 #include "results/BoardFactorTexts.h"
@@ -37,24 +38,34 @@ const std::string& BoardTextOf(const BoardTexts& board, BoardField field) {
 
 QStringList ElementCells(const PathElementTexts& element) {
     if (element.kind == PathElementKind::Trace) {
-        return {PathKindName(element.kind), LayerName(element.layer), Typed(element.width),
-                Typed(element.thickness),   Typed(element.length),    QString()};
+        return {PathKindName(element.kind),
+                Typed(element.name),
+                LayerName(element.layer),
+                Typed(element.width),
+                Typed(element.thickness),
+                Typed(element.length),
+                QString()};
     }
-    return {PathKindName(element.kind),    QString(),
-            Typed(element.hole),           Typed(element.plating),
-            Typed(element.boardThickness), Typed(element.count)};
+    return {PathKindName(element.kind), Typed(element.name),    QString(),
+            Typed(element.hole),        Typed(element.plating), Typed(element.boardThickness),
+            Typed(element.count)};
+}
+
+// The element of a figure, by the texts it was computed from.
+QString NameOf(std::size_t row, const PathTexts& texts) {
+    return PathElementName(row, texts.elements.at(row));
 }
 
 } // namespace
 
-QString PathConclusion(const PathResult& result) {
+QString PathConclusion(const PathResult& result, const PathTexts& texts) {
     const QString current = Precise(result.current) + QStringLiteral(" A");
     const QString rise = Precise(result.allowedRise) + QStringLiteral(" ℃");
     QStringList said;
     QStringList melted;
     for (std::size_t i = 0; i < result.elements.size(); ++i) {
         if (result.elements[i].melted) {
-            melted << QStringLiteral("第 %1 行").arg(i + 1);
+            melted << NameOf(i, texts);
         }
     }
     if (!melted.isEmpty()) {
@@ -75,10 +86,8 @@ QString PathConclusion(const PathResult& result) {
             }
         }
         const PathElementFigures& element = result.elements.at(first);
-        QString text = QStringLiteral("路径不能在 %1 温升内承载 %2：第 %3 行（%4）温升 %5 ℃")
-                           .arg(rise, current)
-                           .arg(first + 1)
-                           .arg(PathKindName(element.kind), Significant(element.rise));
+        QString text = QStringLiteral("路径不能在 %1 温升内承载 %2：%3温升 %4 ℃")
+                           .arg(rise, current, NameOf(first, texts), Significant(element.rise));
         if (beyond > 1) {
             text += QStringLiteral("，共 %1 个元件超过允许温升").arg(beyond);
         }
@@ -95,36 +104,42 @@ QString PathConclusion(const PathResult& result) {
     return said.join(QStringLiteral("；")) + QStringLiteral("。");
 }
 
-QString HottestText(const PathResult& result) {
+QString HottestText(const PathResult& result, const PathTexts& texts) {
     const PathElementFigures& hottest = result.elements.at(result.hottest);
-    return QStringLiteral("第 %1 行 %2 %3，距该行起点 %4 mm")
-        .arg(result.hottest + 1)
-        .arg(PathKindName(hottest.kind),
+    return QStringLiteral("%1%2，距该行起点 %3 mm")
+        .arg(NameOf(result.hottest, texts),
              hottest.melted ? MeltedCellText() : Significant(hottest.rise) + QStringLiteral(" ℃"),
              Significant(hottest.peakMillimetres));
 }
 
-QString ProfileSummary(const PathResult& result) {
+std::vector<QString> ProfileLabels(const PathResult& result, const PathTexts& texts) {
+    std::vector<QString> labels;
+    for (std::size_t i = 0; i < result.elements.size(); ++i) {
+        const QString name = QString::fromStdString(texts.elements.at(i).name).trimmed();
+        labels.push_back(name.isEmpty() ? PathKindName(result.elements[i].kind) : name);
+    }
+    return labels;
+}
+
+QString ProfileSummary(const PathResult& result, const PathTexts& texts) {
     double length = 0;
     for (const PathElementFigures& element : result.elements) {
         length += element.lengthMillimetres;
     }
     const PathElementFigures& hottest = result.elements.at(result.hottest);
-    QString said = QStringLiteral("温升沿路径，全长 %1 mm，%2 个元件。最高温升 %3 ℃，在第 %4 行"
-                                  "（%5）距其起点 %6 mm 处；允许温升 %7 ℃。")
+    QString said = QStringLiteral("温升沿路径，全长 %1 mm，%2 个元件。最高温升 %3 ℃，在%4"
+                                  "距其起点 %5 mm 处；允许温升 %6 ℃。")
                        .arg(Significant(length))
                        .arg(result.elements.size())
-                       .arg(Significant(hottest.rise))
-                       .arg(result.hottest + 1)
-                       .arg(PathKindName(hottest.kind), Significant(hottest.peakMillimetres),
-                            Significant(result.allowedRise));
+                       .arg(Significant(hottest.rise), NameOf(result.hottest, texts),
+                            Significant(hottest.peakMillimetres), Significant(result.allowedRise));
     QStringList cooler;
     QStringList warmer;
     for (std::size_t i = 0; i < result.elements.size(); ++i) {
         const PathElementFigures& element = result.elements[i];
-        const QString row = QStringLiteral("第 %1 行 %2 ℃（单独 %3 ℃）")
-                                .arg(i + 1)
-                                .arg(Significant(element.rise), Significant(element.aloneRise));
+        const QString row =
+            QStringLiteral("%1 %2 ℃（单独 %3 ℃）")
+                .arg(NameOf(i, texts), Significant(element.rise), Significant(element.aloneRise));
         // Told where the neighbours changed the rise by a tenth or more.
         if (element.rise < element.aloneRise * 0.9) {
             cooler << row;
@@ -164,13 +179,16 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         report += Line({QStringLiteral("板况修正系数"), Precise(result.boardFactors.product())});
     }
     report += QLatin1Char('\n');
-    report += Line({QStringLiteral("行"), QStringLiteral("类型"), QStringLiteral("层"),
-                    QStringLiteral("线宽/孔径"), QStringLiteral("铜厚/孔铜厚度"),
-                    QStringLiteral("长度/板厚"), QStringLiteral("个数"), QStringLiteral("模型"),
-                    QStringLiteral("温升(℃)"), QStringLiteral("峰值位置(mm)"),
-                    QStringLiteral("单独温升(℃)"), QStringLiteral("导体温度(℃)"),
-                    QStringLiteral("电阻(Ω)"), QStringLiteral("压降(V)"), QStringLiteral("功耗(W)"),
-                    QStringLiteral("电流密度(A/mm²)"), QStringLiteral("允许电流(A)")});
+    // Headed as the table's columns, so that the rows paste back into a path.
+    QStringList head{QString::fromUtf8(PathTableColumnName(PathTableColumn::Row))};
+    for (int column = 0; column <= int(PathColumn::Model); ++column) {
+        head << PathColumnName(PathColumn(column));
+    }
+    report += Line(head + QStringList{QStringLiteral("温升(℃)"), QStringLiteral("峰值位置(mm)"),
+                                      QStringLiteral("单独温升(℃)"), QStringLiteral("导体温度(℃)"),
+                                      QStringLiteral("电阻(Ω)"), QStringLiteral("压降(V)"),
+                                      QStringLiteral("功耗(W)"), QStringLiteral("电流密度(A/mm²)"),
+                                      QStringLiteral("允许电流(A)")});
     for (std::size_t i = 0; i < result.elements.size(); ++i) {
         const PathElementFigures& figures = result.elements.at(i);
         const PathElementTexts& element = texts.elements.at(i);
@@ -190,7 +208,7 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
     report += Line({QStringLiteral("总功耗(W)"), Precise(result.loss)});
     report += Line({QStringLiteral("路径允许电流(A)"), Precise(result.allowedCurrent)});
     report += Line({QStringLiteral("最热元件(行)"), QString::number(result.hottest + 1)});
-    report += Line({QStringLiteral("结论"), PathConclusion(result)});
+    report += Line({QStringLiteral("结论"), PathConclusion(result, texts)});
     return report;
 }
 

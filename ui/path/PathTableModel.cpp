@@ -1,5 +1,8 @@
 #include "PathTableModel.h"
 
+#include "PathLines.h"
+#include "PathTableCommands.h"
+#include "fields/FieldHints.h"
 #include "results/ConductorHeatText.h"
 #include "results/FigureText.h"
 #include "results/LimitText.h"
@@ -10,6 +13,7 @@
 #include <QBrush>
 #include <QPalette>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -17,20 +21,30 @@ namespace tracecurrent {
 
 namespace {
 
-QString ColumnName(PathColumn column) {
+// The head's name of an input column, as a copied table's head names it.
+std::optional<PathTableColumn> TableColumnOf(PathColumn column) {
     switch (column) {
     case PathColumn::Kind:
-        return QStringLiteral("类型");
+        return PathTableColumn::Kind;
+    case PathColumn::Name:
+        return PathTableColumn::Name;
     case PathColumn::Layer:
-        return QStringLiteral("层");
+        return PathTableColumn::Layer;
     case PathColumn::FirstSize:
-        return QStringLiteral("线宽/孔径");
+        return PathTableColumn::FirstSize;
     case PathColumn::SecondSize:
-        return QStringLiteral("铜厚/孔铜厚度");
+        return PathTableColumn::SecondSize;
     case PathColumn::ThirdSize:
-        return QStringLiteral("长度/板厚");
+        return PathTableColumn::ThirdSize;
     case PathColumn::Count:
-        return QStringLiteral("个数");
+        return PathTableColumn::Count;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString FigureColumnName(PathColumn column) {
+    switch (column) {
     case PathColumn::Model:
         return QStringLiteral("模型");
     case PathColumn::Rise:
@@ -47,7 +61,7 @@ QString ColumnName(PathColumn column) {
         return QStringLiteral("功耗");
     case PathColumn::Density:
         return QStringLiteral("电流密度");
-    case PathColumn::AllowedCurrent:
+    default:
         break;
     }
     return QStringLiteral("允许电流");
@@ -58,6 +72,17 @@ bool IsInput(PathColumn column) {
 }
 
 } // namespace
+
+QString PathColumnName(PathColumn column) {
+    const auto input = TableColumnOf(column);
+    if (!input) {
+        return FigureColumnName(column);
+    }
+    const QString name = QString::fromUtf8(PathTableColumnName(*input));
+    const bool size = column == PathColumn::FirstSize || column == PathColumn::SecondSize ||
+                      column == PathColumn::ThirdSize;
+    return size ? name + QStringLiteral(" (mil)") : name;
+}
 
 std::optional<PathField> FieldAt(PathElementKind kind, PathColumn column) {
     const bool trace = kind == PathElementKind::Trace;
@@ -118,6 +143,25 @@ QString PathFieldName(PathField field) {
     return QStringLiteral("个数");
 }
 
+Dimension PathFieldDimension(PathField field) {
+    switch (field) {
+    case PathField::Thickness:
+        return Dimension::Thickness;
+    case PathField::Length:
+        return Dimension::Length;
+    default:
+        // A via's sizes are lengths across the board, read as a trace's width is.
+        return Dimension::TraceWidth;
+    }
+}
+
+QString PathElementName(std::size_t row, const PathElementTexts& element) {
+    const QString name = QString::fromStdString(element.name).trimmed();
+    return QStringLiteral("第 %1 行%2（%3）")
+        .arg(row + 1)
+        .arg(name.isEmpty() ? QString() : QLatin1Char(' ') + name, PathKindName(element.kind));
+}
+
 QString PathModelName(const PathElementTexts& element) {
     return element.kind == PathElementKind::Trace
                ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(element.layer)
@@ -140,12 +184,34 @@ QString PathTableModel::text(const PathElementTexts& element, PathColumn column)
     if (column == PathColumn::Kind) {
         return PathKindName(element.kind);
     }
+    if (column == PathColumn::Name) {
+        return QString::fromStdString(element.name);
+    }
     const auto field = FieldAt(element.kind, column);
     if (!field) {
         return {};
     }
     return *field == PathField::Layer ? LayerName(element.layer)
                                       : QString::fromStdString(TextOf(element, *field));
+}
+
+// What an input cell's text is read as: "100 → 100 mil ≈ 2.54 mm".
+QString PathTableModel::inputHint(const PathElementTexts& element, PathColumn column) const {
+    if (column == PathColumn::Name) {
+        return QStringLiteral("元件的名称，可不填，例如 L1 焊盘；结论和最热元件用它称呼这一行");
+    }
+    const auto field = FieldAt(element.kind, column);
+    if (!field || *field == PathField::Layer) {
+        return {};
+    }
+    if (*field == PathField::Count) {
+        return QStringLiteral("并联的过孔个数，整数");
+    }
+    return ReadAsHint(PathFieldName(*field), text(element, column), PathFieldDimension(*field));
+}
+
+bool PathTableModel::takesText(const PathElementTexts& element, PathColumn column) const {
+    return column == PathColumn::Name || FieldAt(element.kind, column).has_value();
 }
 
 QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
@@ -284,7 +350,7 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
     const auto column = PathColumn(index.column());
     const PathElementTexts& element = elements_.at(row);
     const bool input = IsInput(column);
-    const bool applies = !input || column == PathColumn::Kind || FieldAt(element.kind, column);
+    const bool applies = !input || column == PathColumn::Kind || takesText(element, column);
     // Made only for the roles that show it: a view asks for many roles of every cell it lays
     // out or draws.
     const auto shown = [&] { return input ? text(element, column) : figureText(row, column); };
@@ -294,16 +360,20 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
         return shown();
     case Qt::AccessibleTextRole: {
         if (!input) {
-            return QStringLiteral("%1 第 %2 行").arg(ColumnName(column)).arg(index.row() + 1);
+            return QStringLiteral("%1 第 %2 行").arg(PathColumnName(column)).arg(index.row() + 1);
         }
         const auto field = FieldAt(element.kind, column);
         return QStringLiteral("第 %1 行 %2")
             .arg(index.row() + 1)
-            .arg(field ? PathFieldName(*field) : ColumnName(column));
+            .arg(field ? PathFieldName(*field) : PathColumnName(column));
     }
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
-        if (input || !figures_.at(row) || column == PathColumn::Model) {
+        if (input) {
+            const QString hint = inputHint(element, column);
+            return role == Qt::ToolTipRole || !hint.isEmpty() ? QVariant(hint) : QVariant(shown());
+        }
+        if (!figures_.at(row) || column == PathColumn::Model) {
             return role == Qt::ToolTipRole ? QVariant() : QVariant(shown());
         }
         const QString hint = figureHint(row, column);
@@ -336,20 +406,43 @@ bool PathTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || role != Qt::EditRole) {
         return false;
     }
-    PathElementTexts& element = elements_.at(std::size_t(index.row()));
-    const auto field = FieldAt(element.kind, PathColumn(index.column()));
-    if (!field) {
+    const auto column = PathColumn(index.column());
+    const QString typed = value.toString();
+    const PathElementTexts& element = elements_.at(std::size_t(index.row()));
+    if (!takesText(element, column) ||
+        (column == PathColumn::Layer && typed != LayerName(Layer::Outer) &&
+         typed != LayerName(Layer::Inner))) {
         return false;
     }
-    const QString typed = value.toString();
-    if (*field != PathField::Layer) {
-        TextOf(element, *field) = typed.toStdString();
-    } else if (typed == LayerName(Layer::Outer) || typed == LayerName(Layer::Inner)) {
-        element.layer = typed == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
+    if (typed == cellText(index.row(), column)) {
+        return true;
+    }
+    if (steps_) {
+        steps_->push(new EditCell(*this, index.row(), column, typed));
+        return true;
+    }
+    return setCellText(index.row(), column, typed);
+}
+
+QString PathTableModel::cellText(int row, PathColumn column) const {
+    return text(elements_.at(std::size_t(row)), column);
+}
+
+bool PathTableModel::setCellText(int row, PathColumn column, const QString& text) {
+    PathElementTexts& element = elements_.at(std::size_t(row));
+    if (column == PathColumn::Name) {
+        element.name = text.toStdString();
+    } else if (const auto field = FieldAt(element.kind, column); !field) {
+        return false;
+    } else if (*field != PathField::Layer) {
+        TextOf(element, *field) = text.toStdString();
+    } else if (text == LayerName(Layer::Outer) || text == LayerName(Layer::Inner)) {
+        element.layer = text == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
     } else {
         return false;
     }
-    emit dataChanged(index, index);
+    const QModelIndex cell = index(row, int(column));
+    emit dataChanged(cell, cell);
     changed();
     return true;
 }
@@ -360,7 +453,7 @@ Qt::ItemFlags PathTableModel::flags(const QModelIndex& index) const {
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const PathElementTexts& element = elements_.at(std::size_t(index.row()));
-    if (FieldAt(element.kind, PathColumn(index.column()))) {
+    if (takesText(element, PathColumn(index.column()))) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -373,7 +466,7 @@ QVariant PathTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return ColumnName(PathColumn(section));
+    return PathColumnName(PathColumn(section));
 }
 
 bool PathTableModel::removeRows(int row, int count, const QModelIndex& parent) {

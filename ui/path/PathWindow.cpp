@@ -3,15 +3,20 @@
 #include "ColumnFit.h"
 #include "PathFile.h"
 #include "PathFileError.h"
+#include "PathFileType.h"
 #include "PathLayerDelegate.h"
 #include "PathLines.h"
 #include "PathMessage.h"
 #include "PathProfileChart.h"
 #include "PathReport.h"
+#include "PathTableCommands.h"
 #include "QuantityText.h"
 #include "TraceDesign.h"
 #include "TypedText.h"
 #include "chart/ChartBox.h"
+#include "document/DocumentState.h"
+#include "document/FieldUndo.h"
+#include "document/UndoActions.h"
 #include "fields/BoardInputs.h"
 #include "results/BoardFactorTexts.h"
 #include "results/FigureText.h"
@@ -21,6 +26,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -36,6 +44,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -140,32 +149,42 @@ bool AskWhichBoard(QWidget* parent, const BoardTexts& kept, const BoardTexts& ha
     return box.clickedButton() == take;
 }
 
+// A path is saved in its own type, and opens from it or from JSON, as earlier versions saved it.
 QString ChooseWithDialog(QWidget* parent, bool saving, const QString& folder) {
-    const QString filter = QStringLiteral("电流路径 (*.json);;所有文件 (*)");
-    return saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("保存电流路径"), folder,
-                                                 filter)
-                  : QFileDialog::getOpenFileName(parent, QStringLiteral("打开电流路径"), folder,
-                                                 filter);
+    const QString type = PathTypeName() + QStringLiteral(" (*.%1)").arg(kPathExtension);
+    if (saving) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("保存电流路径"), folder, type);
+    }
+    return QFileDialog::getOpenFileName(
+        parent, QStringLiteral("打开电流路径"), folder,
+        PathTypeName() + QStringLiteral(" (*.%1 *.json);;所有文件 (*)").arg(kPathExtension));
+}
+
+// What an element pasted over is when the user has not touched it yet.
+bool IsFreshRow(const PathElementTexts& element) {
+    return element == NewTrace() || element == NewVia();
+}
+
+// The local files among what is dragged onto the window.
+QStringList DroppedFiles(const QMimeData& data) {
+    QStringList files;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile()) {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
 }
 
 } // namespace
 
 PathWindow::PathWindow()
     : inputs_(
-          *this,
-          [this] {
-              shown_.markStale();
-              markModified();
-          },
-          [this] { compute(); }),
+          *this, [this] { shown_.markStale(); }, [this] { compute(); }),
       board_(
-          *this,
-          [this] {
-              shown_.markStale();
-              markModified();
-          },
-          [this] { compute(); }) {
+          *this, [this] { shown_.markStale(); }, [this] { compute(); }) {
     setObjectName(QStringLiteral("PathWindow"));
+    document_ = new DocumentState(*this, QStringLiteral("电流路径"), {kFileKey, kModifiedKey});
     chooseFile_ = [this](bool saving, const QString& folder) {
         return ChooseWithDialog(this, saving, folder);
     };
@@ -210,14 +229,27 @@ PathWindow::PathWindow()
         }
     });
     SetUpWindowKeys(*this, [this] { copyResults(); });
+    // Every change to the path is a step: the table's through its model, the fields' as typed.
+    QUndoStack& steps = document_->steps();
+    table_.setUndoStack(&steps);
+    for (const PathInput input : kPathInputs) {
+        RecordFieldEdits(*inputs_[input], steps);
+    }
+    for (const BoardField field : kBoardFields) {
+        RecordFieldEdits(*board_[field], steps);
+    }
+    const UndoActions undo = AddUndoActions(*this, steps);
+    QAction* first = rowMenu_->actions().constFirst();
+    rowMenu_->insertActions(first, {undo.undo, undo.redo});
+    rowMenu_->insertSeparator(first);
     // Restored before edits are followed: what was kept is no change.
     restoreElements();
     connect(&table_, &PathTableModel::edited, this, [this] {
         shown_.markStale();
-        markModified();
         rememberElements();
     });
-    setFile(QSettings().value(kFileKey).toString(), QSettings().value(kModifiedKey).toBool());
+    document_->restore();
+    setAcceptDrops(true);
     inputs_[kPathInputs.front()]->setFocus();
     // The window opens computed as the others do: a remembered input that keeps the path from
     // computing gives way to its default, and the note line says so. An element that does not
@@ -308,8 +340,17 @@ QWidget* PathWindow::createTable() {
     button(QStringLiteral("下移"), "moveDown", QStringLiteral("把当前行下移一行（Ctrl+Down）"),
            [this] { moveCurrent(1); });
     buttons->addStretch();
+    button(QStringLiteral("新建"), "new", QStringLiteral("开始一条新的电流路径（Ctrl+N）"),
+           [this] { startNew(); });
     button(QStringLiteral("打开…"), "open", QStringLiteral("打开电流路径文件（Ctrl+O）"),
            [this] { open(); });
+    QPushButton* recent = button(QStringLiteral("最近打开"), "recent",
+                                 QStringLiteral("最近打开或保存的电流路径文件"), [] {});
+    recentMenu_ = new QMenu(recent);
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    recentMenu_->setToolTipsVisible(true);
+    recent->setMenu(recentMenu_);
+    showRecentFiles();
     button(QStringLiteral("保存"), "save", QStringLiteral("保存到当前文件（Ctrl+S）"),
            [this] { save(); });
     button(QStringLiteral("另存为…"), "saveAs", QStringLiteral("保存到另一个文件（Ctrl+Shift+S）"),
@@ -328,13 +369,15 @@ QWidget* PathWindow::createTable() {
                            QAbstractItemView::EditKeyPressed);
     view_->setTabKeyNavigation(true);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu;
-        menu.addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
-        menu.addAction(QStringLiteral("复制元件"), this, [this] { copyElements(); });
-        menu.addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
-        menu.exec(view_->viewport()->mapToGlobal(at));
-    });
+    rowMenu_ = new QMenu(view_);
+    rowMenu_->setObjectName(QStringLiteral("rowMenu"));
+    rowMenu_->addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
+    rowMenu_->addAction(QStringLiteral("复制元件"), this, [this] { copyElements(); });
+    rowMenu_->addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
+    rowMenu_->addAction(QStringLiteral("上移"), this, [this] { moveCurrent(-1); });
+    rowMenu_->addAction(QStringLiteral("下移"), this, [this] { moveCurrent(1); });
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { rowMenu_->exec(view_->viewport()->mapToGlobal(at)); });
     columnFit_ = new ColumnFit(*view_);
     view_->setMinimumHeight(view_->fontMetrics().height() * 8);
     layout->addWidget(view_);
@@ -358,6 +401,7 @@ QWidget* PathWindow::createTable() {
         auto* made = new QShortcut(keys, this);
         connect(made, &QShortcut::activated, this, handler);
     };
+    windowShortcut(QKeySequence::New, [this] { startNew(); });
     windowShortcut(QKeySequence::Open, [this] { open(); });
     windowShortcut(QKeySequence::Save, [this] { save(); });
     windowShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
@@ -407,19 +451,28 @@ BoardTexts PathWindow::boardTexts() const {
             board_.typed(BoardField::Conductivity)};
 }
 
+// As steps, so that a board handed over is undone with the trace it came with.
 void PathWindow::setBoard(const BoardTexts& board) {
-    board_[BoardField::Thickness]->setText(TypedText(board.thickness));
-    board_[BoardField::PlaneDistance]->setText(TypedText(board.planeDistance));
-    board_[BoardField::Conductivity]->setText(TypedText(board.conductivity));
+    const std::pair<BoardField, const std::string*> conditions[] = {
+        {BoardField::Thickness, &board.thickness},
+        {BoardField::PlaneDistance, &board.planeDistance},
+        {BoardField::Conductivity, &board.conductivity}};
+    for (const auto& [field, text] : conditions) {
+        if (board_[field]->text() != TypedText(*text)) {
+            steps().push(SetFieldText(*board_[field], TypedText(*text)));
+        }
+    }
 }
 
 void PathWindow::appendTraceOnBoard(const PathElementTexts& trace, const BoardTexts& board) {
     const BoardTexts kept = boardTexts();
+    steps().beginMacro(QStringLiteral("加入走线"));
     if (HasConditions(board) && kept != board &&
         (!HasConditions(kept) || chooseBoard_(kept, board))) {
         setBoard(board);
     }
     appendElement(trace);
+    steps().endMacro();
 }
 
 void PathWindow::compute() {
@@ -457,19 +510,15 @@ void PathWindow::showResult() {
         QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
         result.allowedCurrent < result.current);
     const PathElementFigures& hottest = result.elements.at(result.hottest);
-    shown_.show(total(Total::Hottest), HottestText(result),
-                QStringLiteral("温升最大的元件：第 %1 行，距其起点 %2 mm 处温升 %3 ℃")
-                    .arg(result.hottest + 1)
-                    .arg(Precise(hottest.peakMillimetres), Precise(hottest.rise)),
+    shown_.show(total(Total::Hottest), HottestText(result, resultTexts_),
+                QStringLiteral("温升最大的元件：%1，距其起点 %2 mm 处温升 %3 ℃")
+                    .arg(PathElementName(result.hottest, resultTexts_.elements.at(result.hottest)),
+                         Precise(hottest.peakMillimetres), Precise(hottest.rise)),
                 hottest.beyondAllowedRise || hottest.melted);
-    shown_.showText(conclusion_, PathConclusion(result));
+    shown_.showText(conclusion_, PathConclusion(result, resultTexts_));
     table_.showFigures(result);
-    std::vector<QString> labels;
-    for (const PathElementFigures& element : result.elements) {
-        labels.push_back(PathKindName(element.kind));
-    }
-    profile_->setProfile(result, std::move(labels));
-    profile_->setSummary(ProfileSummary(result));
+    profile_->setProfile(result, ProfileLabels(result, resultTexts_));
+    profile_->setSummary(ProfileSummary(result, resultTexts_));
 }
 
 void PathWindow::copyResults() const {
@@ -478,6 +527,16 @@ void PathWindow::copyResults() const {
     }
 }
 
+QUndoStack& PathWindow::steps() {
+    return document_->steps();
+}
+
+QString PathWindow::fileName() const {
+    return document_->file();
+}
+
+// Whole rows, or cells of more than one row. A cell alone, or cells of one row, is where the
+// keyboard is, not a choice of rows.
 QList<int> PathWindow::selectedRows() const {
     QList<int> rows;
     for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
@@ -486,7 +545,20 @@ QList<int> PathWindow::selectedRows() const {
         }
     }
     std::sort(rows.begin(), rows.end());
+    if (rows.size() == 1 && !view_->selectionModel()->isRowSelected(rows.front())) {
+        return {};
+    }
     return rows;
+}
+
+void PathWindow::selectRows(int first, int count) {
+    const QItemSelection rows(table_.index(first, 0),
+                              table_.index(first + count - 1, kPathColumns - 1));
+    view_->selectionModel()->setCurrentIndex(table_.index(first, int(PathColumn::FirstSize)),
+                                             QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(table_.index(first + count - 1, int(PathColumn::FirstSize)));
+    view_->scrollTo(table_.index(first, int(PathColumn::FirstSize)));
 }
 
 void PathWindow::copyElements() const {
@@ -514,26 +586,34 @@ void PathWindow::paste() {
                           QMessageBox::Warning});
         return;
     }
-    const QList<int> rows = selectedRows();
+    QList<int> replaced = selectedRows();
     int at = table_.rowCount();
-    if (!rows.isEmpty()) {
-        at = rows.front();
-        removeRows(rows);
+    if (!replaced.isEmpty()) {
+        at = replaced.front();
+    } else if (const QModelIndex current = view_->currentIndex(); current.isValid()) {
+        at = current.row();
+        if (IsFreshRow(table_.elements().at(std::size_t(at)))) {
+            replaced = {at};
+        } else {
+            ++at;
+        }
     }
-    table_.insertElements(at, *elements);
-    view_->clearSelection();
-    moveTo(table_.index(at, int(PathColumn::FirstSize)));
+    const int count = int(elements->size());
+    steps().push(
+        new ReplaceRows(table_, replaced, at, *elements, QStringLiteral("粘贴 %1 行").arg(count)));
+    selectRows(at, count);
 }
 
-// The keyboard's place in the table, without selecting: Ctrl+C and Ctrl+V then act on the whole
-// path until rows are selected.
+// The keyboard's place in the table, the selection with it.
 void PathWindow::moveTo(const QModelIndex& cell) {
-    view_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
 }
 
 void PathWindow::appendElement(const PathElementTexts& element) {
-    table_.insertElements(table_.rowCount(), {element});
-    moveTo(table_.index(table_.rowCount() - 1, int(PathColumn::FirstSize)));
+    const int row = table_.rowCount();
+    steps().push(new ReplaceRows(table_, {}, row, {element},
+                                 QStringLiteral("添加%1").arg(PathKindName(element.kind))));
+    moveTo(table_.index(row, int(PathColumn::FirstSize)));
 }
 
 void PathWindow::removeSelected() {
@@ -541,13 +621,9 @@ void PathWindow::removeSelected() {
     if (rows.isEmpty() && view_->currentIndex().isValid()) {
         rows.append(view_->currentIndex().row());
     }
-    removeRows(rows);
-}
-
-// From the last, so that the rows still to go keep their numbers.
-void PathWindow::removeRows(const QList<int>& rows) {
-    for (qsizetype i = rows.size(); i-- > 0;) {
-        table_.removeRows(rows.at(i), 1);
+    if (!rows.isEmpty()) {
+        steps().push(new ReplaceRows(table_, rows, rows.front(), {},
+                                     QStringLiteral("删除 %1 行").arg(rows.size())));
     }
 }
 
@@ -561,52 +637,109 @@ void PathWindow::moveCurrent(int step) {
     if (to < 0 || to >= table_.rowCount()) {
         return;
     }
-    table_.swapWithNext(std::min(row, to));
-    view_->setCurrentIndex(table_.index(to, current.column()));
+    steps().push(new SwapRows(table_, std::min(row, to),
+                              QStringLiteral("%1第 %2 行")
+                                  .arg(step < 0 ? QStringLiteral("上移") : QStringLiteral("下移"))
+                                  .arg(row + 1)));
+    moveTo(table_.index(to, current.column()));
+}
+
+bool PathWindow::maySetAside() {
+    if (!document_->modified()) {
+        return true;
+    }
+    const QString file = fileName();
+    const QString question = file.isEmpty()
+                                 ? QStringLiteral("当前的电流路径还没有保存。要先保存吗？")
+                                 : QStringLiteral("电流路径“%1”有未保存的更改。要先保存吗？")
+                                       .arg(QFileInfo(file).fileName());
+    switch (askToSave_(this, question)) {
+    case SaveAnswer::Save:
+        save();
+        return !document_->modified();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PathWindow::showPath(const PathTexts& path) {
+    inputs_[PathInput::Current]->setText(TypedText(path.current));
+    inputs_[PathInput::Ambient]->setText(TypedText(path.ambient));
+    inputs_[PathInput::Rise]->setText(TypedText(path.rise));
+    inputs_[PathInput::DropLimit]->setText(TypedText(path.dropLimit));
+    board_[BoardField::Thickness]->setText(TypedText(path.board.thickness));
+    board_[BoardField::PlaneDistance]->setText(TypedText(path.board.planeDistance));
+    board_[BoardField::Conductivity]->setText(TypedText(path.board.conductivity));
+    table_.setElements(path.elements);
+}
+
+void PathWindow::startNew() {
+    if (!maySetAside()) {
+        return;
+    }
+    PathTexts path;
+    path.current = InputOf(PathInput::Current).text.toStdString();
+    path.ambient = InputOf(PathInput::Ambient).text.toStdString();
+    path.rise = InputOf(PathInput::Rise).text.toStdString();
+    path.dropLimit = InputOf(PathInput::DropLimit).text.toStdString();
+    path.elements = {NewTrace()};
+    showPath(path);
+    document_->opened({});
+    compute();
 }
 
 void PathWindow::open() {
     const QString file = chooseFile_(false, PathFolder());
     if (!file.isEmpty()) {
-        openFile(file);
+        openAsked(file);
     }
+}
+
+bool PathWindow::openAsked(const QString& file) {
+    return maySetAside() && openFile(file);
 }
 
 bool PathWindow::openFile(const QString& file) {
     const auto opened = OpenPathFile(file);
     if (const auto* error = std::get_if<PathFileError>(&opened)) {
-        presenter_(this,
-                   {QStringLiteral("无法打开"), PathFileErrorText(*error), QMessageBox::Warning});
+        QString text = PathFileErrorText(*error);
+        // A recent file that is gone is gone from the list too.
+        if (error->problem == PathFileProblem::NotReadable && !QFileInfo::exists(file) &&
+            recent_.files().contains(file)) {
+            recent_.remove(file);
+            showRecentFiles();
+            text += QStringLiteral("已将它从“最近打开”中移除。");
+        }
+        presenter_(this, {QStringLiteral("无法打开"), text, QMessageBox::Warning});
         return false;
     }
-    const auto& path = std::get<PathTexts>(opened);
-    inputs_[PathInput::Current]->setText(TypedText(path.current));
-    inputs_[PathInput::Ambient]->setText(TypedText(path.ambient));
-    inputs_[PathInput::Rise]->setText(TypedText(path.rise));
-    inputs_[PathInput::DropLimit]->setText(TypedText(path.dropLimit));
-    setBoard(path.board);
-    table_.setElements(path.elements);
+    showPath(std::get<PathTexts>(opened));
     RememberDialogFolder(kFolderKey, file);
-    setFile(file);
+    document_->opened(file);
+    recent_.add(file);
+    showRecentFiles();
     compute();
     return true;
 }
 
 void PathWindow::save() {
-    if (file_.isEmpty()) {
+    if (fileName().isEmpty()) {
         saveAs();
     } else {
-        saveTo(file_);
+        saveTo(fileName());
     }
 }
 
 void PathWindow::saveAs() {
-    QString file = chooseFile_(true, file_.isEmpty() ? PathFolder() : file_);
+    QString file = chooseFile_(true, fileName().isEmpty() ? PathFolder() : fileName());
     if (file.isEmpty()) {
         return;
     }
     if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".json");
+        file += QLatin1Char('.') + kPathExtension;
     }
     saveTo(file);
 }
@@ -618,26 +751,28 @@ bool PathWindow::saveTo(const QString& file) {
         return false;
     }
     RememberDialogFolder(kFolderKey, file);
-    setFile(file);
+    document_->saved(file);
+    recent_.add(file);
+    showRecentFiles();
     return true;
 }
 
-// The title names the file, with "*" while there are changes not saved in it.
-void PathWindow::setFile(const QString& file, bool modified) {
-    file_ = file;
-    QSettings().setValue(kFileKey, file);
-    QSettings().setValue(kModifiedKey, modified);
-    setWindowTitle(file.isEmpty()
-                       ? QStringLiteral("电流路径[*]")
-                       : QStringLiteral("电流路径 - %1[*]").arg(QFileInfo(file).fileName()));
-    setWindowModified(modified);
+void PathWindow::showRecentFiles() {
+    recent_.fill(*recentMenu_, [this](const QString& file) { openAsked(file); });
 }
 
-// The inputs and the elements are what a file keeps: a change to either is not saved yet.
-void PathWindow::markModified() {
-    if (!isWindowModified()) {
-        setWindowModified(true);
-        QSettings().setValue(kModifiedKey, true);
+void PathWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(*event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+// The first file dropped opens, as a file opened from the dialog does.
+void PathWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(*event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        openAsked(files.front());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "CurrentPath.h"
 #include "PathTableModel.h"
+#include "document/RecentFiles.h"
+#include "document/SaveQuestion.h"
 #include "fields/InputFields.h"
 #include "results/ResultFigures.h"
 #include "window/Message.h"
@@ -13,15 +15,20 @@
 #include <functional>
 #include <optional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QMenu;
 class QTableView;
+class QUndoStack;
 
 namespace tracecurrent {
 
 class ChartBox;
 class ColumnFit;
+class DocumentState;
 class PathProfileChart;
 
 inline constexpr std::array kPathInputs = {PathInput::Current, PathInput::Ambient, PathInput::Rise,
@@ -29,7 +36,9 @@ inline constexpr std::array kPathInputs = {PathInput::Current, PathInput::Ambien
 
 // The current path window: a net of traces and via groups in series, from source to load,
 // checked at one current: what each element does, which one limits the path, and whether the
-// path holds within the allowed rise and drop. The path can be kept in a file.
+// path holds within the allowed rise and drop. The path is a document kept in a file of its
+// own type: every change to it is a step that can be undone, and a path with unsaved changes
+// is set aside only once the user has said whether to save them.
 class PathWindow : public QWidget {
     Q_OBJECT
 
@@ -42,11 +51,15 @@ public:
     // name when the user cancels. Tests replace it so nothing blocks.
     using FileChooser = std::function<QString(bool saving, const QString& folder)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // Asks whether to save unsaved changes before they are set aside. Tests answer it.
+    void setSaveAsker(SaveAsker asker) { askToSave_ = std::move(asker); }
 
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<PathResult>& result() const { return result_; }
     PathTableModel& table() { return table_; }
     QTableView* view() const { return view_; }
+    // The steps taken since the path was opened, saved or started.
+    QUndoStack& steps();
 
     // Adds an element at the end of the path, as another window hands it over.
     void appendElement(const PathElementTexts& element);
@@ -63,20 +76,33 @@ public:
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
     void copyResults() const;
-    // The selected elements as lines that paste back; with nothing selected, the results.
+    // The selected rows as lines that paste back; with no row selected, the results.
     void copyElements() const;
-    // Lines from the clipboard replace the selected rows, or go at the end when none is.
+    // Lines from the clipboard replace the selected rows; with none selected, they go in at
+    // the keyboard's row, replacing it when it is still the row 添加走线 or 添加过孔 put in,
+    // after it otherwise, or at the end of a path without one. The pasted rows are selected.
     void paste();
     void removeSelected();
     void moveCurrent(int step);
 
+    // A new path, with the inputs' defaults and one trace, once unsaved changes are seen to.
+    void startNew();
     void open();
     void save();
     void saveAs();
+    // Opens `file` once unsaved changes are seen to, as 打开…, 最近打开 and a file dropped or
+    // given on the command line do; false when it is not opened.
+    bool openAsked(const QString& file);
     // Opens `file`, leaving the path as it was when the file does not open.
     bool openFile(const QString& file);
     bool saveTo(const QString& file);
-    QString fileName() const { return file_; }
+    QString fileName() const;
+    // The files opened and saved last, the latest first.
+    const RecentFiles& recentFiles() const { return recent_; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* createBoardInputs();
@@ -87,17 +113,22 @@ private:
     void moveTo(const QModelIndex& cell);
     PathTexts texts() const;
     void showResult();
-    void setFile(const QString& file, bool modified = false);
-    void markModified();
+    // Whether the path may be set aside: nothing unsaved, or saved or let go as the user said.
+    bool maySetAside();
+    void showPath(const PathTexts& path);
+    void showRecentFiles();
     void rememberElements() const;
     void restoreElements();
     QList<int> selectedRows() const;
-    void removeRows(const QList<int>& rows);
+    void selectRows(int first, int count);
     void setBoard(const BoardTexts& board);
 
     MessagePresenter presenter_ = ShowModalMessage;
     FileChooser chooseFile_;
     BoardChooser chooseBoard_;
+    SaveAsker askToSave_ = AskToSave;
+    DocumentState* document_ = nullptr;
+    RecentFiles recent_{QStringLiteral("path/recentFiles")};
     std::optional<PathResult> result_;
     PathTexts resultTexts_; // what the result was computed from, for its copy
     ResultFigures shown_{QStringLiteral("计算")};
@@ -107,9 +138,11 @@ private:
     PathTableModel table_;
     QTableView* view_ = nullptr;
     ColumnFit* columnFit_ = nullptr;
+    // The table's context menu: a command on the rows goes here.
+    QMenu* rowMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     ChartBox* profileBox_ = nullptr;
     PathProfileChart* profile_ = nullptr;
-    QString file_;
 
     enum class Total { Resistance, Drop, Loss, AllowedCurrent, Hottest };
     std::array<QLineEdit*, 5> totals_{};

@@ -344,12 +344,15 @@ private slots:
         randomUseOf(*fusing, 5);
     }
 
-    // The path window, opened with F8; its file dialogs are cancelled.
+    // The path window, opened with F8; its file dialogs are cancelled, and the question of
+    // saving before a new path is answered at random.
     void pathWindow() {
         QTest::keyClick(&window_, Qt::Key_F8);
         PathWindow* path = window_.pathWindow();
         QVERIFY(path && path->isVisible());
         path->setFileChooser([](bool, const QString&) { return QString(); });
+        path->setSaveAsker(
+            [this](QWidget*, const QString&) { return SaveAnswer(random_.bounded(3)); });
         randomUseOf(*path, 7);
     }
 };

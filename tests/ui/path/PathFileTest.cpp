@@ -29,7 +29,8 @@ char* toString(const PathTexts& path) {
         text += "\nkind " + std::to_string(int(element.kind)) + " layer " +
                 std::to_string(int(element.layer)) + ' ' + quoted(element.width) +
                 quoted(element.thickness) + quoted(element.length) + quoted(element.hole) +
-                quoted(element.plating) + quoted(element.boardThickness) + quoted(element.count);
+                quoted(element.plating) + quoted(element.boardThickness) + quoted(element.count) +
+                "name " + quoted(element.name);
     }
     return QTest::toString(QString::fromStdString(text));
 }
@@ -93,6 +94,11 @@ QByteArray HandWrittenWith(const char* piece, const char* replacement) {
         qFatal("the hand-written file holds %s not once", piece);
     }
     return QByteArray(kHandWritten).replace(piece, replacement);
+}
+
+PathElementTexts Named(PathElementTexts element, const char* name) {
+    element.name = name;
+    return element;
 }
 
 // The hand-written file's path with one text changed.
@@ -183,6 +189,11 @@ private slots:
             << Path("5", "25", "20", "", {TraceTexts(Layer::Outer, "40", "1oz", "20mm")},
                     {"62mil", "８ｍｉｌ", "0.3 W/mK"});
         QTest::newRow("nothing typed") << PathTexts{};
+        QTest::newRow("named elements")
+            << Path("5", "25", "10", "",
+                    {Named(TraceTexts(Layer::Outer, "100mil", "1oz", "50mm"), "L1 焊盘"),
+                     Named(ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"), " J1\t缩颈 "),
+                     TraceTexts(Layer::Inner, "20", "1oz", "2mm")});
         // U+FEFF, the byte order mark, begins a text as any character does.
         QTest::newRow("byte order marks at the start")
             << Path("\uFEFF3", "\uFEFF", "\uFEFF\uFEFF10", "50",
@@ -227,6 +238,15 @@ private slots:
         }
         QTest::newRow("UTF-16 starting with blanks")
             << Encoded(" \n" + unicode, QStringConverter::Utf16LE, false) << unicodePath;
+        QTest::newRow("a name") << HandWrittenWith(R"("kind": "via", )",
+                                                   R"("kind": "via", "name": "J1 缩颈", )")
+                                << PathTexts{kHandWrittenPath.current,
+                                             kHandWrittenPath.ambient,
+                                             kHandWrittenPath.rise,
+                                             kHandWrittenPath.dropLimit,
+                                             {kHandWrittenPath.elements.at(0),
+                                              Named(kHandWrittenPath.elements.at(1), "J1 缩颈")},
+                                             {}};
         // The drop limit may be left empty, and so out.
         QTest::newRow("no drop limit")
             << HandWrittenWith(R"("dropLimit": "",)", "") << kHandWrittenPath;
@@ -348,6 +368,9 @@ private slots:
         QTest::newRow("trace without width")
             << HandWrittenWith(R"("width": "100mil", )", "")
             << PathFileError{.problem = Missing, .element = 1, .key = "width"};
+        QTest::newRow("name as a list")
+            << HandWrittenWith(R"("kind": "via", )", R"("kind": "via", "name": ["J1"], )")
+            << PathFileError{.problem = WrongType, .element = 2, .key = "name", .expected = Text};
         QTest::newRow("count as a list")
             << HandWrittenWith(R"("count": "4")", R"("count": [4])")
             << PathFileError{.problem = WrongType, .element = 2, .key = "count", .expected = Text};

@@ -1,7 +1,15 @@
 #include "PathWindow.h"
+#include "PathFile.h"
 #include "PathReport.h"
 #include "WindowTesting.h"
 #include "results/FigureText.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -22,6 +30,19 @@
 
 namespace tracecurrent {
 
+char* toString(const PathTexts& path) {
+    std::string text = path.current + " | " + path.ambient + " | " + path.rise + " | " +
+                       path.dropLimit + " | " + path.board.thickness + " " +
+                       path.board.planeDistance + " " + path.board.conductivity;
+    for (const PathElementTexts& element : path.elements) {
+        text += "\n" + std::to_string(int(element.kind)) + std::to_string(int(element.layer)) +
+                " " + element.width + " " + element.thickness + " " + element.length + " " +
+                element.hole + " " + element.plating + " " + element.boardThickness + " " +
+                element.count + " [" + element.name + "]";
+    }
+    return QTest::toString(QString::fromStdString(text));
+}
+
 namespace {
 
 // The reference path, worked apart from the program for each element alone: 5 A from 25 ℃,
@@ -40,10 +61,31 @@ const QString kReferenceLines =
 class PathWindowTest : public QObject {
     Q_OBJECT
 
+public:
+    // What the undo test does, each one user action.
+    enum class Action {
+        TypeInCell,
+        TypeName,
+        ChooseLayer,
+        AddTrace,
+        AddVia,
+        RemoveRow,
+        MoveRowUp,
+        PasteAtRow,
+        PasteOverAll,
+        TypeCurrent,
+        TypeBoard,
+        HandOverTraceOnBoard,
+    };
+    Q_ENUM(Action)
+
 private:
     std::unique_ptr<PathWindow> window_;
     QList<Message> told_;
     QString chosenFile_;
+    // How the question before unsaved changes are set aside is answered, and what it asked.
+    SaveAnswer answer_ = SaveAnswer::Discard;
+    QStringList asked_;
 
     QLineEdit* field(const char* name) const { return FindControl<QLineEdit>(*window_, name); }
 
@@ -55,6 +97,10 @@ private:
         window_ = std::make_unique<PathWindow>();
         window_->setMessagePresenter([this](QWidget*, const Message& m) { told_.append(m); });
         window_->setFileChooser([this](bool, const QString&) { return chosenFile_; });
+        window_->setSaveAsker([this](QWidget*, const QString& question) {
+            asked_ << question;
+            return answer_;
+        });
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -76,6 +122,92 @@ private:
 
     void compute() {
         QTest::mouseClick(FindControl<QPushButton>(*window_, "compute"), Qt::LeftButton);
+    }
+
+    // Everything of the path that a file keeps, as the window shows it.
+    PathTexts typed() const {
+        const auto text = [this](const char* name) { return field(name)->text().toStdString(); };
+        return {text("电流"),
+                text("环境温度"),
+                text("允许温升"),
+                text("压降上限"),
+                window_->table().elements(),
+                {text("boardThickness"), text("planeDistance"), text("conductivity")}};
+    }
+
+    // The cell's text typed over from the keyboard, as keyboardEditsTheTable types it.
+    void typeInCell(int row, PathColumn column, const QString& text) {
+        QTableView* view = window_->view();
+        view->setFocus();
+        view->setCurrentIndex(window_->table().index(row, int(column)));
+        QTest::keyClicks(view, text.left(1));
+        // What a plain keyboard cannot type comes from the input method.
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(1));
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents(); // the editor closes once back in the event loop
+    }
+
+    // The path saved to a file and opened from it, as a designer's work starts: no steps yet.
+    void startFromFile(const QString& lines, const QString& file) {
+        pasteWhole(lines);
+        QVERIFY(window_->saveTo(file));
+        QVERIFY(window_->openFile(file));
+        QCOMPARE(window_->steps().count(), 0);
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    void act(Action action) {
+        QTableView* view = window_->view();
+        switch (action) {
+        case Action::TypeInCell:
+            typeInCell(0, PathColumn::FirstSize, QStringLiteral("120mil"));
+            break;
+        case Action::TypeName:
+            typeInCell(1, PathColumn::Name, QStringLiteral("J1"));
+            break;
+        case Action::ChooseLayer:
+            view->model()->setData(window_->table().index(0, int(PathColumn::Layer)),
+                                   QStringLiteral("内层"));
+            break;
+        case Action::AddTrace:
+            QTest::mouseClick(FindControl<QPushButton>(*window_, "addTrace"), Qt::LeftButton);
+            break;
+        case Action::AddVia:
+            QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
+            break;
+        case Action::RemoveRow:
+            view->setFocus();
+            view->setCurrentIndex(window_->table().index(1, int(PathColumn::FirstSize)));
+            QTest::keyClick(view, Qt::Key_Delete);
+            break;
+        case Action::MoveRowUp:
+            view->setFocus();
+            view->setCurrentIndex(window_->table().index(2, int(PathColumn::FirstSize)));
+            QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier);
+            break;
+        case Action::PasteAtRow:
+            QApplication::clipboard()->setText(
+                QStringLiteral("走线\t外层\t10\t1oz\t1mm\n过孔\t0.2mm\t20um\t1.6mm\t2\n"));
+            view->setFocus();
+            view->setCurrentIndex(window_->table().index(1, int(PathColumn::FirstSize)));
+            QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Action::PasteOverAll:
+            pasteWhole(QStringLiteral("过孔\t0.2mm\t20um\t1.6mm\t2\n"));
+            break;
+        case Action::TypeCurrent:
+            ReplaceText(*field("电流"), QStringLiteral("7A"));
+            break;
+        case Action::TypeBoard:
+            ReplaceText(*field("boardThickness"), QStringLiteral("1.6mm"));
+            break;
+        case Action::HandOverTraceOnBoard:
+            window_->appendTraceOnBoard(TraceTexts(Layer::Inner, "30mil", "1oz", "5mm"),
+                                        {"1.6mm", "0.2mm", ""});
+            break;
+        }
     }
 
 private slots:
@@ -132,8 +264,8 @@ private slots:
         QVERIFY(result.elements.at(3).rise > 20 && result.elements.at(3).rise < 35);
         QCOMPARE(field("路径允许电流")->text(),
                  Significant(result.elements.at(3).allowedCurrent) + QStringLiteral(" A *"));
-        QCOMPARE(field("最热元件")->text(), HottestText(result) + QStringLiteral(" *"));
-        QVERIFY(field("最热元件")->text().startsWith(QStringLiteral("第 4 行 走线 ")));
+        QCOMPARE(field("最热元件")->text(), HottestText(result, typed()) + QStringLiteral(" *"));
+        QVERIFY(field("最热元件")->text().startsWith(QStringLiteral("第 4 行（走线）")));
         const QString conclusion = FindControl<QLabel>(*window_, "结论")->text();
         QVERIFY2(conclusion.startsWith(QStringLiteral("路径不能在 10 ℃ 温升内承载 5 A")),
                  qPrintable(conclusion));
@@ -250,7 +382,8 @@ private slots:
         QCOMPARE(shown(0, PathColumn::ThirdSize), QStringLiteral("50.000000000000mm"));
     }
 
-    // Enter in the table computes, and Ctrl+C there with no row selected copies the results.
+    // Enter in the table computes. Ctrl+C there copies the rows selected, as the pasted rows
+    // are, and once the keyboard has moved on, with no row selected, the results.
     void enterInTheTableComputes() {
         setInputs(QStringLiteral("5"));
         pasteWhole(kReferenceLines);
@@ -258,6 +391,10 @@ private slots:
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(window_->result()->elements.size(), 4U);
         QCOMPARE(field("总电阻")->text(), WithPrefix(window_->result()->resistance, "Ω"));
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\n")));
+        QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("电流(A)\t5\n")));
     }
@@ -377,14 +514,14 @@ private slots:
         chosenFile_ = folder.filePath(QStringLiteral("net"));
         QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(told_.isEmpty());
-        QCOMPARE(window_->fileName(), folder.filePath(QStringLiteral("net.json")));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径 - net.json[*]"));
+        QCOMPARE(window_->fileName(), folder.filePath(QStringLiteral("net.tcpath")));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径 - net.tcpath[*]"));
         QVERIFY(!window_->isWindowModified());
         const std::vector<PathElementTexts> saved = window_->table().elements();
 
         QSettings().clear();
         open();
-        chosenFile_ = folder.filePath(QStringLiteral("net.json"));
+        chosenFile_ = folder.filePath(QStringLiteral("net.tcpath"));
         QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(told_.isEmpty());
         QCOMPARE(window_->table().elements() == saved, true);
@@ -434,22 +571,37 @@ private slots:
     }
 
     // A file that does not open is refused with its reason, and the path stays as it was.
+    void brokenFileLeavesThePath_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("newer version")
+            << "broken.json" << QByteArray(R"({"format": "tracecurrent-path", "version": 9})")
+            << "新版";
+        QTest::newRow("of the path's extension, not a path")
+            << "other.tcpath" << QByteArray(R"({"name": "board"})") << "不是电流路径文件";
+        QTest::newRow("of the path's extension, not JSON")
+            << "notes.tcpath" << QByteArray("L1 焊盘\n") << "文件不完整或已损坏";
+    }
     void brokenFileLeavesThePath() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, said);
         const QTemporaryDir folder;
-        chosenFile_ = folder.filePath(QStringLiteral("broken.json"));
+        chosenFile_ = folder.filePath(name);
         QFile file(chosenFile_);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format": "tracecurrent-path", "version": 9})");
+        file.write(content);
         file.close();
         pasteWhole(kReferenceLines);
-        const std::vector<PathElementTexts> before = window_->table().elements();
+        const PathTexts before = typed();
         window_->open();
         QCOMPARE(told_.size(), 1);
-        QVERIFY2(told_.front().text.contains(QStringLiteral("broken.json")),
+        QVERIFY2(told_.front().text.contains(name) && told_.front().text.contains(said),
                  qPrintable(told_.front().text));
-        QVERIFY(told_.front().text.contains(QStringLiteral("新版")));
-        QCOMPARE(window_->table().elements() == before, true);
+        QCOMPARE(typed(), before);
         QCOMPARE(window_->windowTitle(), QStringLiteral("电流路径[*]"));
+        QVERIFY(window_->isWindowModified());
     }
 
     // A save that cannot be written says so and names the file.
@@ -511,15 +663,338 @@ private slots:
         QVERIFY(lines.front().startsWith(QStringLiteral("注意：输入已更改")));
         QVERIFY(lines.contains(QStringLiteral("电流(A)\t5")));
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
-            return line.startsWith(QStringLiteral("1\t走线\t外层\t100mil\t1oz\t50mm\t"));
+            return line.startsWith(QStringLiteral("1\t走线\t\t外层\t100mil\t1oz\t50mm\t"));
         }));
         QVERIFY(lines.contains(QStringLiteral("最热元件(行)\t4")));
         const auto row = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
             return line.startsWith(
-                       QStringLiteral("4\t走线\t外层\t20mil\t1oz\t2mm\t\tIPC-2152 外层\t")) &&
-                   line.split(QLatin1Char('\t')).at(10).startsWith(QStringLiteral("124."));
+                       QStringLiteral("4\t走线\t\t外层\t20mil\t1oz\t2mm\t\tIPC-2152 外层\t")) &&
+                   line.split(QLatin1Char('\t')).at(11).startsWith(QStringLiteral("124."));
         });
         QVERIFY(row != lines.end());
+    }
+
+    // Each action is one step: undone, every text of the path is as it was, to the character;
+    // redone, as the action left it. The title's "*" follows the file's state.
+    void everyChangeIsUndoneAndRedone_data() {
+        QTest::addColumn<Action>("action");
+        const QMetaEnum actions = QMetaEnum::fromType<Action>();
+        for (int i = 0; i < actions.keyCount(); ++i) {
+            QTest::newRow(actions.key(i)) << Action(actions.value(i));
+        }
+    }
+    void everyChangeIsUndoneAndRedone() {
+        QFETCH(Action, action);
+        const QTemporaryDir folder;
+        startFromFile(kReferenceLines, folder.filePath(QStringLiteral("net.tcpath")));
+        const PathTexts before = typed();
+        act(action);
+        const PathTexts after = typed();
+        QVERIFY(after != before);
+        QCOMPARE(window_->steps().count(), 1);
+        QVERIFY(window_->isWindowModified());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(typed(), before);
+        QVERIFY(!window_->isWindowModified());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(typed(), after);
+        QVERIFY(window_->isWindowModified());
+        window_->steps().undo();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(typed(), after);
+        QVERIFY(told_.isEmpty());
+    }
+
+    // Undo and redo are in the table's menu too, naming what they undo and redo.
+    void tableMenuUndoesAndRedoes() {
+        auto* menu = FindControl<QMenu>(*window_, "rowMenu");
+        QAction* undo = FindControl<QAction>(*window_, "undo");
+        QVERIFY(menu->actions().contains(undo));
+        QVERIFY(!undo->isEnabled());
+        QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);
+        QCOMPARE(undo->text(), QStringLiteral("撤销 添加过孔"));
+        undo->trigger();
+        QCOMPARE(window_->table().rowCount(), 1);
+        QCOMPARE(FindControl<QAction>(*window_, "redo")->text(), QStringLiteral("重做 添加过孔"));
+    }
+
+    // Before a new path or another file takes the unsaved one's place, the user is asked:
+    // 保存 saves it first (asking for a name when it has none), 不保存 lets it go, 取消 keeps it.
+    void unsavedChangesAreAskedAbout_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<SaveAnswer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("saved");
+        for (const char* action : {"new", "open", "recent"}) {
+            QTest::addRow("%s, 保存", action) << action << true << SaveAnswer::Save << true << true;
+            QTest::addRow("%s, 不保存", action)
+                << action << true << SaveAnswer::Discard << true << false;
+            QTest::addRow("%s, 取消", action)
+                << action << true << SaveAnswer::Cancel << false << false;
+        }
+        QTest::newRow("new, 保存 a path without a name")
+            << "new" << false << SaveAnswer::Save << true << true;
+        QTest::newRow("open, 保存 a path without a name")
+            << "open" << false << SaveAnswer::Save << true << true;
+    }
+    void unsavedChangesAreAskedAbout() {
+        QFETCH(QString, action);
+        QFETCH(bool, named);
+        QFETCH(SaveAnswer, answer);
+        QFETCH(bool, replaced);
+        QFETCH(bool, saved);
+        const QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("buck.tcpath"));
+        const QString other = folder.filePath(QStringLiteral("led.tcpath"));
+        const QString unnamed = folder.filePath(QStringLiteral("new.tcpath"));
+        pasteWhole(QStringLiteral("过孔\t0.3mm\t25um\t1.6mm\t12\n"));
+        QVERIFY(window_->saveTo(other));
+        startFromFile(kReferenceLines, first);
+        if (!named) {
+            window_->startNew();
+        }
+        // The save-as dialog gives the new file's name, the open dialog the other file.
+        window_->setFileChooser(
+            [&](bool saving, const QString&) { return saving ? unnamed : other; });
+        ReplaceText(*field("电流"), QStringLiteral("20A"));
+        const PathTexts edited = typed();
+        answer_ = answer;
+        asked_.clear();
+        if (action == QStringLiteral("new")) {
+            QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+        } else if (action == QStringLiteral("open")) {
+            QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        } else {
+            auto* recent = FindControl<QMenu>(*window_, "recentMenu");
+            recent->actions().at(1)->trigger(); // the latest is the one open
+        }
+        QCOMPARE(asked_.size(), 1);
+        QVERIFY2(asked_.front().contains(named ? QStringLiteral("“buck.tcpath”有未保存的更改")
+                                               : QStringLiteral("还没有保存")),
+                 qPrintable(asked_.front()));
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(typed() != edited, replaced);
+        QCOMPARE(window_->isWindowModified(), !replaced);
+        const auto kept = OpenPathFile(named ? first : unnamed);
+        QCOMPARE(std::holds_alternative<PathTexts>(kept) &&
+                     std::get<PathTexts>(kept).current == std::string("20A"),
+                 saved);
+        if (replaced) {
+            QCOMPARE(window_->fileName(), action == QStringLiteral("new") ? QString() : other);
+        }
+        // Nothing unsaved, nothing asked.
+        answer_ = SaveAnswer::Discard;
+        asked_.clear();
+        window_->startNew();
+        window_->startNew();
+        QCOMPARE(asked_.size(), replaced ? 0 : 1);
+    }
+
+    // 保存 before another file opens, where the save fails: said, and nothing is set aside.
+    void failedSaveBeforeOpeningKeepsThePath() {
+        const QTemporaryDir folder;
+        QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString other = folder.filePath(QStringLiteral("led.tcpath"));
+        QVERIFY(window_->saveTo(other));
+        window_->startNew();
+        window_->setFileChooser([&](bool saving, const QString&) {
+            return saving ? folder.filePath(QStringLiteral("plain.txt/net.tcpath")) : other;
+        });
+        pasteWhole(kReferenceLines);
+        const PathTexts before = typed();
+        answer_ = SaveAnswer::Save;
+        window_->open();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.startsWith(QStringLiteral("无法把电流路径保存到")),
+                 qPrintable(told_.front().text));
+        QCOMPARE(typed(), before);
+        QVERIFY(window_->isWindowModified());
+        QVERIFY(window_->fileName().isEmpty());
+    }
+
+    // A paste goes where the keyboard is, replacing the row 添加走线 has just put in, or after
+    // the keyboard's row; selected rows it replaces. The pasted rows are selected and shown.
+    void pasteLandsWhereTheKeyboardIs_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("after the keyboard's row") << "row 2" << 2 << 7;
+        // Row 1 clicked first stays as it was: the keyboard has moved to the new row.
+        QTest::newRow("over the row 添加走线 put in") << "added" << 5 << 7;
+        QTest::newRow("over rows selected by their numbers") << "rows 2 and 3" << 1 << 5;
+        QTest::newRow("over every row") << "all" << 0 << 2;
+        QTest::newRow("at the end of an empty path") << "empty" << 0 << 2;
+    }
+    void pasteLandsWhereTheKeyboardIs() {
+        QFETCH(QString, place);
+        QFETCH(int, at);
+        QFETCH(int, rows);
+        // Enough rows that some lie out of sight.
+        pasteWhole(kReferenceLines + QStringLiteral("走线\t外层\t30\t1oz\t10mm\n"));
+        QTableView* view = window_->view();
+        view->resize(view->width(), view->horizontalHeader()->height() + 3 * view->rowHeight(0));
+        std::vector<PathElementTexts> expected = window_->table().elements();
+        const QModelIndex firstCell = window_->table().index(0, int(PathColumn::FirstSize));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(firstCell).center());
+        if (place == QStringLiteral("row 2")) {
+            QTest::keyClick(view, Qt::Key_Down);
+        } else if (place == QStringLiteral("added")) {
+            QTest::mouseClick(FindControl<QPushButton>(*window_, "addTrace"), Qt::LeftButton);
+        } else if (place == QStringLiteral("rows 2 and 3")) {
+            // As clicking the rows' numbers selects them.
+            view->selectionModel()->select(
+                QItemSelection(window_->table().index(1, 0),
+                               window_->table().index(2, kPathColumns - 1)),
+                QItemSelectionModel::ClearAndSelect);
+            expected.erase(expected.begin() + 1, expected.begin() + 3);
+        } else if (place == QStringLiteral("all")) {
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+            expected.clear();
+        } else {
+            window_->table().setElements({});
+            expected.clear();
+        }
+        const std::vector<PathElementTexts> pasted = {TraceTexts(Layer::Inner, "10", "1oz", "1mm"),
+                                                      ViaGroupTexts("0.2mm", "20um", "1.6mm", "2")};
+        expected.insert(expected.begin() + at, pasted.begin(), pasted.end());
+        QApplication::clipboard()->setText(
+            QStringLiteral("走线\t内层\t10\t1oz\t1mm\n过孔\t0.2mm\t20um\t1.6mm\t2\n"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(told_.isEmpty());
+        QCOMPARE(window_->table().rowCount(), rows);
+        QCOMPARE(window_->table().elements() == expected, true);
+        QItemSelectionModel& selection = *view->selectionModel();
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(selection.isRowSelected(row), row == at || row == at + 1);
+        }
+        QCOMPARE(view->currentIndex().row(), at);
+        QVERIFY(view->viewport()->rect().intersects(
+            view->visualRect(window_->table().index(at, int(PathColumn::FirstSize)))));
+    }
+
+    // What 复制结果 writes, and its element rows alone with their head and row numbers, paste
+    // back as the same path, names and all.
+    void copiedResultsPasteBack_data() {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("the whole copy") << true;
+        QTest::newRow("the element rows with their head") << false;
+    }
+    void copiedResultsPasteBack() {
+        QFETCH(bool, whole);
+        setInputs(QStringLiteral("5"));
+        pasteWhole(QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\tL1 焊盘\n"
+                                  "过孔\t0.3mm\t25um\t1.6mm\t4\n"
+                                  "走线\t内层\t150mil\t1oz\t30mm\tJ1 缩颈\n"));
+        compute();
+        const std::vector<PathElementTexts> before = window_->table().elements();
+        QCOMPARE(before.front().name, std::string("L1 焊盘"));
+        window_->copyResults();
+        QString copied = QApplication::clipboard()->text();
+        if (!whole) {
+            const qsizetype head = copied.indexOf(QStringLiteral("\n行\t")) + 1;
+            copied = copied.mid(head, copied.indexOf(QStringLiteral("\n\n"), head) - head);
+        }
+        window_->startNew();
+        pasteWhole(copied);
+        QVERIFY2(told_.isEmpty(), qPrintable(told_.isEmpty() ? QString() : told_.front().text));
+        QCOMPARE(window_->table().elements() == before, true);
+    }
+
+    // An element's name is shown, and names it where the path's figures do.
+    void namesNameTheElements() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        typeInCell(0, PathColumn::Name, QStringLiteral("L1 焊盘"));
+        typeInCell(3, PathColumn::Name, QStringLiteral("J1 缩颈"));
+        compute();
+        QCOMPARE(shown(3, PathColumn::Name), QStringLiteral("J1 缩颈"));
+        QVERIFY(field("最热元件")->text().startsWith(QStringLiteral("第 4 行 J1 缩颈（走线）")));
+        // The first element beyond the allowed rise.
+        const QString conclusion = FindControl<QLabel>(*window_, "结论")->text();
+        QVERIFY2(conclusion.contains(QStringLiteral("：第 1 行 L1 焊盘（走线）温升")),
+                 qPrintable(conclusion));
+    }
+
+    // The input columns' heads name the unit a bare number is read in, and a cell's tooltip
+    // what its text was read as.
+    void unitsWhereTheDesignerLooks_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<PathColumn>("column");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("bare width") << 0 << PathColumn::FirstSize << "线宽/孔径 (mil)"
+                                    << "100 → 100 mil ≈ 2.54 mm";
+        QTest::newRow("copper in oz") << 0 << PathColumn::SecondSize << "铜厚/孔铜厚度 (mil)"
+                                      << "1oz → 1oz = 1.378 mil ≈ 0.035 mm";
+        QTest::newRow("bare length") << 0 << PathColumn::ThirdSize << "长度/板厚 (mil)"
+                                     << "50 → 50 mil ≈ 1.27 mm";
+        QTest::newRow("hole in mm") << 1 << PathColumn::FirstSize << "线宽/孔径 (mil)"
+                                    << "0.3mm → 0.3mm = 11.81 mil";
+        QTest::newRow("count") << 1 << PathColumn::Count << "个数"
+                               << "并联的过孔个数，整数";
+    }
+    void unitsWhereTheDesignerLooks() {
+        QFETCH(int, row);
+        QFETCH(PathColumn, column);
+        QFETCH(QString, head);
+        QFETCH(QString, tip);
+        pasteWhole(QStringLiteral("走线\t外层\t100\t1oz\t50\n过孔\t0.3mm\t25um\t1.6mm\t4\n"));
+        const QAbstractItemModel& table = window_->table();
+        QCOMPARE(table.headerData(int(column), Qt::Horizontal).toString(), head);
+        QCOMPARE(table.index(row, int(column)).data(Qt::ToolTipRole).toString(), tip);
+    }
+
+    // 最近打开 lists the files opened and saved last, eight at most, the latest first; one
+    // that is gone is said to be, and taken off the list.
+    void recentFilesAreListed() {
+        const QTemporaryDir folder;
+        QStringList files;
+        for (int i = 1; i <= 9; ++i) {
+            files.prepend(folder.filePath(QStringLiteral("net%1.tcpath").arg(i)));
+            QVERIFY(window_->saveTo(files.front()));
+        }
+        QCOMPARE(window_->recentFiles().files(), files.mid(0, 8));
+        QVERIFY(QFile::remove(files.at(2)));
+        auto* recent = FindControl<QMenu>(*window_, "recentMenu");
+        QCOMPARE(recent->actions().size(), 8);
+        QVERIFY(recent->actions().at(2)->text().startsWith(QStringLiteral("&3 net7.tcpath")));
+        recent->actions().at(2)->trigger();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.contains(QStringLiteral("net7.tcpath")) &&
+                     told_.front().text.endsWith(QStringLiteral("已将它从“最近打开”中移除。")),
+                 qPrintable(told_.front().text));
+        QCOMPARE(window_->fileName(), files.front());
+        QVERIFY(!window_->recentFiles().files().contains(files.at(2)));
+        QCOMPARE(recent->actions().size(), 7);
+        // Opened again, a file comes first.
+        recent->actions().at(3)->trigger();
+        QCOMPARE(window_->fileName(), files.at(4));
+        QCOMPARE(window_->recentFiles().files().front(), files.at(4));
+    }
+
+    // A file dropped on the window opens in it.
+    void droppedFileOpens() {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("net.tcpath"));
+        pasteWhole(kReferenceLines);
+        QVERIFY(window_->saveTo(file));
+        window_->startNew();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint at = window_->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window_.get(), &drop);
+        QCOMPARE(window_->fileName(), file);
+        QCOMPARE(window_->table().rowCount(), 4);
     }
 };
 

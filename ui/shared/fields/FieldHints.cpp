@@ -72,6 +72,14 @@ QString WidthHint(const QString& text) {
     return SizeHint(text, Dimension::TraceWidth);
 }
 
+QString ReadAsHint(const QString& field, const QString& text, Dimension dimension) {
+    const SizeOutcome outcome = ReadSize(text.toStdString(), dimension);
+    if (const auto* error = std::get_if<ConversionError>(&outcome)) {
+        return ConversionExplanation(field, dimension, *error);
+    }
+    return text.trimmed() + QStringLiteral(" → ") + SizeHint(text, dimension);
+}
+
 void KeepSizeHint(QLineEdit& field, QString (*hint)(const QString&)) {
     field.setToolTip(hint(field.text()));
     QObject::connect(&field, &QLineEdit::textChanged, &field,

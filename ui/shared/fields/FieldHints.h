@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SizeText.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -11,6 +13,10 @@ namespace tracecurrent {
 // for the width; for a text that is no size, why and what the field takes.
 QString ThicknessHint(const QString& text);
 QString WidthHint(const QString& text);
+
+// What a typed size is read as, after the text as typed: "100 → 100 mil ≈ 2.54 mm"; for a
+// text that is no size, why, naming the `field`, and what it takes.
+QString ReadAsHint(const QString& field, const QString& text, Dimension dimension);
 
 // Keeps the field's tooltip restating what is typed, by `hint`, as the main window's do.
 void KeepSizeHint(QLineEdit& field, QString (*hint)(const QString&));
