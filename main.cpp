@@ -8,5 +8,6 @@ int main(int argc, char* argv[]) {
     tracecurrent::SetUpApplication(app);
     tracecurrent::Form1 window;
     window.show();
+    window.openArguments(QCoreApplication::arguments());
     return QApplication::exec();
 }

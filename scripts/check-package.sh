@@ -17,6 +17,7 @@ expected=(
     /usr/bin/tracecurrent
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
+    "/usr/share/mime/packages/$app_id.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     /usr/share/man/man1/tracecurrent.1.gz
     /usr/share/doc/tracecurrent/copyright
@@ -47,6 +48,23 @@ dpkg-deb --extract "$deb" "$tree"
 desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$tree/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
+
+# The path's file type: the desktop entry takes a file and is offered for the type, and the
+# MIME XML, built as shared-mime-info builds it, gives the type to the path's extension.
+mime_type=$(project_setting TRACECURRENT_PATH_MIME_TYPE)
+extension=$(project_setting TRACECURRENT_PATH_EXTENSION)
+entry="$tree/usr/share/applications/$app_id.desktop"
+grep -qxE 'Exec=tracecurrent %[fF]' "$entry" || fail "the desktop entry's Exec takes no file"
+grep -qx "MimeType=$mime_type;" "$entry" || fail "the desktop entry's MimeType is not $mime_type"
+mime="$tree/mime"
+mkdir -p "$mime/packages"
+cp "$tree/usr/share/mime/packages/$app_id.xml" "$mime/packages/"
+built=$(update-mime-database "$mime" 2>&1) || fail "update-mime-database: $built"
+grep -qxF "50:$mime_type:*.$extension" "$mime/globs2" ||
+    fail "the MIME XML gives *.$extension no $mime_type"
+grep -qF "$mime_type application/json" "$mime/subclasses" ||
+    fail "$mime_type is no kind of application/json"
+
 lintian --fail-on error,warning "$deb" || fail "lintian"
 
 [ "$status" -eq 0 ] && echo "package check: $(basename "$deb") passed"

@@ -19,17 +19,18 @@ RUN_PACKAGES=(
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top of both: GoogleTest, the QR decoder, a locale source for
 # the number tests, the linters (and git, which lists the sources they check), clang with its
-# sanitizer runtimes for the fuzzer, the validators the package is checked with, what the
-# benchmarks build with, so the linters check them too, and the two fonts the built-in cuts
-# are made from, with fontTools, so the default preset cuts them afresh to check the kept
-# ones. fontTools asks for SciPy or munkres; naming munkres keeps SciPy and its numeric stack
+# sanitizer runtimes for the fuzzer, the validators the package is checked with (and
+# shared-mime-info, which builds its MIME type), pdftotext and pdftoppm, which read and draw
+# the reports, what the benchmarks build with, so the linters check them too, and the two
+# fonts the built-in cuts are made from, with fontTools, so the default preset cuts them
+# afresh to check the kept ones. fontTools asks for SciPy or munkres; naming munkres keeps SciPy and its numeric stack
 # (some 50 MB) off the machine.
 # shellcheck disable=SC2034 # for the scripts that source this
 TEST_PACKAGES=(
     libgtest-dev libzbar-dev locales libbenchmark-dev libxcb-damage0-dev
     git clang-format clang-tidy shellcheck
     clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian shared-mime-info poppler-utils
     fonts-noto-cjk fonts-arphic-ukai python3-fonttools python3-munkres
 )
 

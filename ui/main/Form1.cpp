@@ -205,6 +205,12 @@ void Form1::createMenuBar() {
     addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { ShowSingleWindow(pathWindow_); });
 }
 
+void Form1::openArguments(const QStringList& arguments) {
+    if (arguments.size() > 1) {
+        ShowSingleWindow(pathWindow_).openAsked(arguments.at(1));
+    }
+}
+
 // An element another window hands over goes at the end of the path, in the path's window.
 void Form1::addToPath(const PathElementTexts& element) {
     ShowSingleWindow(pathWindow_).appendElement(element);

@@ -42,6 +42,10 @@ public:
     FusingWindow* fusingWindow() const { return fusingWindow_.get(); }
     PathWindow* pathWindow() const { return pathWindow_.get(); }
 
+    // The program's command line, its own name first: a file after it, as a file manager or
+    // Windows' 打开方式 gives a path file, opens in the path window.
+    void openArguments(const QStringList& arguments);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -370,6 +371,62 @@ private slots:
             QCOMPARE(window_->state().Coefficient, before.Coefficient);
             QCOMPARE(window_->state().TempRise, before.TempRise);
             QCOMPARE(window_->state().Area, before.Area);
+        }
+    }
+
+    // A path file given on the command line, as a file manager or 打开方式 gives it, opens in
+    // the path window; a file that is no path is told, the path left as it was; nothing
+    // given opens nothing.
+    void commandLineOpensAPathFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a path file")
+            << QByteArray(R"({"format": "tracecurrent-path", "version": 2, "current": "5",
+                             "ambient": "25", "rise": "10", "dropLimit": "",
+                             "board": {"thickness": "", "planeDistance": "", "conductivity": ""},
+                             "elements": [{"kind": "via", "hole": "0.3mm", "plating": "25um",
+                                           "boardThickness": "1.6mm", "count": "12"}]})")
+            << true;
+        QTest::newRow("no path") << QByteArray(R"({"name": "board"})") << false;
+        QTest::newRow("nothing given") << QByteArray() << false;
+    }
+    void commandLineOpensAPathFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opened);
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("buck.tcpath"));
+        QStringList arguments{QStringLiteral("tracecurrent")};
+        if (!content.isEmpty()) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(content);
+            written.close();
+            arguments << file;
+            QTest::keyClick(window_.get(), Qt::Key_F8);
+            window_->pathWindow()->setMessagePresenter(
+                [this](QWidget*, const Message& m) { told_.append(m); });
+            window_->pathWindow()->setSaveAsker(
+                [](QWidget*, const QString&) { return SaveAnswer::Discard; });
+            window_->pathWindow()->close();
+        }
+        const std::vector<PathElementTexts> before = window_->pathWindow()
+                                                         ? window_->pathWindow()->table().elements()
+                                                         : std::vector<PathElementTexts>{};
+        window_->openArguments(arguments);
+        if (content.isEmpty()) {
+            QVERIFY(!window_->pathWindow());
+            return;
+        }
+        PathWindow* path = window_->pathWindow();
+        QVERIFY(path->isVisible());
+        QCOMPARE(told_.size(), opened ? 0 : 1);
+        QCOMPARE(path->fileName() == file, opened);
+        if (opened) {
+            QCOMPARE(path->table().elements().size(), 1U);
+            QCOMPARE(path->table().elements().front().count, std::string("12"));
+        } else {
+            QVERIFY(told_.front().text.contains(QStringLiteral("不是电流路径文件")));
+            QCOMPARE(path->table().elements() == before, true);
         }
     }
 
