@@ -1,18 +1,14 @@
 #include "PathTableModel.h"
 
-#include "PathLines.h"
+#include "PathFigureTexts.h"
 #include "PathTableCommands.h"
 #include "fields/FieldHints.h"
-#include "results/ConductorHeatText.h"
-#include "results/FigureText.h"
-#include "results/LimitText.h"
 #include "results/ModelNames.h"
 #include "results/ResultField.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QPalette>
-#include <QStringList>
 #include <QUndoStack>
 
 #include <utility>
@@ -21,156 +17,11 @@ namespace tracecurrent {
 
 namespace {
 
-// The head's name of an input column, as a copied table's head names it.
-std::optional<PathTableColumn> TableColumnOf(PathColumn column) {
-    switch (column) {
-    case PathColumn::Kind:
-        return PathTableColumn::Kind;
-    case PathColumn::Name:
-        return PathTableColumn::Name;
-    case PathColumn::Layer:
-        return PathTableColumn::Layer;
-    case PathColumn::FirstSize:
-        return PathTableColumn::FirstSize;
-    case PathColumn::SecondSize:
-        return PathTableColumn::SecondSize;
-    case PathColumn::ThirdSize:
-        return PathTableColumn::ThirdSize;
-    case PathColumn::Count:
-        return PathTableColumn::Count;
-    default:
-        return std::nullopt;
-    }
-}
-
-QString FigureColumnName(PathColumn column) {
-    switch (column) {
-    case PathColumn::Model:
-        return QStringLiteral("模型");
-    case PathColumn::Rise:
-        return QStringLiteral("温升");
-    case PathColumn::AloneRise:
-        return QStringLiteral("单独温升");
-    case PathColumn::Temperature:
-        return QStringLiteral("导体温度");
-    case PathColumn::Resistance:
-        return QStringLiteral("电阻");
-    case PathColumn::Drop:
-        return QStringLiteral("压降");
-    case PathColumn::Loss:
-        return QStringLiteral("功耗");
-    case PathColumn::Density:
-        return QStringLiteral("电流密度");
-    default:
-        break;
-    }
-    return QStringLiteral("允许电流");
-}
-
 bool IsInput(PathColumn column) {
     return column <= PathColumn::Count;
 }
 
 } // namespace
-
-QString PathColumnName(PathColumn column) {
-    const auto input = TableColumnOf(column);
-    if (!input) {
-        return FigureColumnName(column);
-    }
-    const QString name = QString::fromUtf8(PathTableColumnName(*input));
-    const bool size = column == PathColumn::FirstSize || column == PathColumn::SecondSize ||
-                      column == PathColumn::ThirdSize;
-    return size ? name + QStringLiteral(" (mil)") : name;
-}
-
-std::optional<PathField> FieldAt(PathElementKind kind, PathColumn column) {
-    const bool trace = kind == PathElementKind::Trace;
-    switch (column) {
-    case PathColumn::Layer:
-        return trace ? std::optional(PathField::Layer) : std::nullopt;
-    case PathColumn::FirstSize:
-        return trace ? PathField::Width : PathField::Hole;
-    case PathColumn::SecondSize:
-        return trace ? PathField::Thickness : PathField::Plating;
-    case PathColumn::ThirdSize:
-        return trace ? PathField::Length : PathField::BoardThickness;
-    case PathColumn::Count:
-        return trace ? std::nullopt : std::optional(PathField::Count);
-    default:
-        return std::nullopt;
-    }
-}
-
-PathColumn ColumnOf(PathField field) {
-    switch (field) {
-    case PathField::Layer:
-        return PathColumn::Layer;
-    case PathField::Width:
-    case PathField::Hole:
-        return PathColumn::FirstSize;
-    case PathField::Thickness:
-    case PathField::Plating:
-        return PathColumn::SecondSize;
-    case PathField::Length:
-    case PathField::BoardThickness:
-        return PathColumn::ThirdSize;
-    case PathField::Count:
-        break;
-    }
-    return PathColumn::Count;
-}
-
-QString PathFieldName(PathField field) {
-    switch (field) {
-    case PathField::Layer:
-        return QStringLiteral("层");
-    case PathField::Width:
-        return QStringLiteral("线宽");
-    case PathField::Thickness:
-        return QStringLiteral("铜厚");
-    case PathField::Length:
-        return QStringLiteral("长度");
-    case PathField::Hole:
-        return QStringLiteral("孔径");
-    case PathField::Plating:
-        return QStringLiteral("孔铜厚度");
-    case PathField::BoardThickness:
-        return QStringLiteral("板厚");
-    case PathField::Count:
-        break;
-    }
-    return QStringLiteral("个数");
-}
-
-Dimension PathFieldDimension(PathField field) {
-    switch (field) {
-    case PathField::Thickness:
-        return Dimension::Thickness;
-    case PathField::Length:
-        return Dimension::Length;
-    default:
-        // A via's sizes are lengths across the board, read as a trace's width is.
-        return Dimension::TraceWidth;
-    }
-}
-
-QString PathElementName(std::size_t row, const PathElementTexts& element) {
-    const QString name = QString::fromStdString(element.name).trimmed();
-    return QStringLiteral("第 %1 行%2（%3）")
-        .arg(row + 1)
-        .arg(name.isEmpty() ? QString() : QLatin1Char(' ') + name, PathKindName(element.kind));
-}
-
-QString PathModelName(const PathElementTexts& element) {
-    return element.kind == PathElementKind::Trace
-               ? ModelName(TraceModel::Ipc2152) + QLatin1Char(' ') + LayerName(element.layer)
-               : QStringLiteral("IPC-2221 内层系数");
-}
-
-QString PathKindName(PathElementKind kind) {
-    return kind == PathElementKind::Trace ? QStringLiteral("走线") : QStringLiteral("过孔");
-}
 
 int PathTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(elements_.size());
@@ -216,130 +67,15 @@ bool PathTableModel::takesText(const PathElementTexts& element, PathColumn colum
 
 QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
     const auto& shown = figures_.at(row);
-    if (!shown) {
-        return {};
-    }
-    const PathElementFigures& figures = *shown;
-    QString text;
-    switch (column) {
-    case PathColumn::Model:
-        return PathModelName(elements_.at(row));
-    case PathColumn::Rise:
-        text = figures.melted ? MeltedCellText() : Significant(figures.rise) + QStringLiteral(" ℃");
-        break;
-    case PathColumn::AloneRise:
-        text = Significant(figures.aloneRise) + QStringLiteral(" ℃");
-        break;
-    case PathColumn::Temperature:
-        text = figures.temperature ? Significant(*figures.temperature) + QStringLiteral(" ℃")
-                                   : MeltedCellText();
-        break;
-    case PathColumn::Resistance:
-        text = WithPrefix(figures.resistance, "Ω");
-        break;
-    case PathColumn::Drop:
-        text = WithPrefix(figures.drop, "V");
-        break;
-    case PathColumn::Loss:
-        text = WithPrefix(figures.loss, "W");
-        break;
-    case PathColumn::Density:
-        text = Significant(figures.density) + QStringLiteral(" A/mm²");
-        break;
-    case PathColumn::AllowedCurrent:
-        text = Significant(figures.allowedCurrent) + QStringLiteral(" A");
-        break;
-    default:
-        return {};
-    }
-    return flagged(row, column) ? text + QStringLiteral(" *") : text;
+    return shown ? PathFigureText(*shown, elements_.at(row), column, judgement_) : QString();
 }
 
-// The rises and the conductor temperature carry the element's cautions: beyond the model's
-// fitted range or a board chart, beyond the allowed rise, too hot for the board or melted.
 bool PathTableModel::flagged(std::size_t row, PathColumn column) const {
-    const PathElementFigures& figures = *figures_.at(row);
-    const bool extrapolated = !figures.traceLimits.empty() || !figures.viaLimits.empty() ||
-                              (figures.kind == PathElementKind::Trace && boardBeyondChart_);
-    switch (column) {
-    case PathColumn::Rise:
-        return figures.beyondAllowedRise || figures.melted || extrapolated;
-    case PathColumn::AloneRise:
-        return extrapolated;
-    case PathColumn::Temperature:
-        return figures.aboveBoardLimit || figures.melted;
-    default:
-        return false;
-    }
+    return PathFigureFlagged(*figures_.at(row), column, judgement_);
 }
 
 QString PathTableModel::figureHint(std::size_t row, PathColumn column) const {
-    const PathElementFigures& figures = *figures_.at(row);
-    const PathElementTexts& element = elements_.at(row);
-    QStringList hints;
-    switch (column) {
-    case PathColumn::Rise:
-    case PathColumn::AloneRise: {
-        if (column == PathColumn::AloneRise) {
-            hints << QStringLiteral("单独温升 %1 ℃：本元件单独、不受相邻元件影响时的温升")
-                         .arg(Precise(figures.aloneRise));
-        } else if (figures.melted) {
-            hints << MeltedText();
-        } else {
-            hints << QStringLiteral("温升 %1 ℃：沿路径的最高值，在距本元件起点 %2 mm 处")
-                         .arg(Precise(figures.rise), Precise(figures.peakMillimetres));
-        }
-        if (column == PathColumn::Rise && figures.beyondAllowedRise) {
-            hints << QStringLiteral("超过允许温升 %1 ℃。").arg(Precise(allowedRise_));
-        }
-        if (figures.kind == PathElementKind::Trace && boardBeyondChart_) {
-            hints << QStringLiteral("板况超出 IPC-2152 修正图的范围，修正系数为外推值，仅供参考。");
-        }
-        QStringList limits;
-        for (const RangeLimit limit : figures.traceLimits) {
-            limits << LimitText(limit, FittedRangeOf(TraceModel::Ipc2152, element.layer));
-        }
-        for (const ViaLimit limit : figures.viaLimits) {
-            limits << LimitText(limit, kRecommendedViaRating);
-        }
-        if (!limits.isEmpty()) {
-            hints << QStringLiteral("超出 %1 的适用范围：%2。此值仅供参考。")
-                         .arg(figures.kind == PathElementKind::Trace ? QStringLiteral("IPC-2152")
-                                                                     : QStringLiteral("IPC-2221"),
-                              limits.join(QStringLiteral("，")));
-        }
-        break;
-    }
-    case PathColumn::Temperature:
-        if (figures.melted) {
-            hints << MeltedText();
-        } else {
-            hints << QStringLiteral("导体温度 %1 ℃").arg(Precise(*figures.temperature));
-            if (figures.aboveBoardLimit) {
-                hints << BoardLimitText();
-            }
-        }
-        break;
-    case PathColumn::Resistance:
-        hints << QStringLiteral("电阻 %1 Ω").arg(Precise(figures.resistance));
-        break;
-    case PathColumn::Drop:
-        hints << QStringLiteral("压降 %1 V").arg(Precise(figures.drop));
-        break;
-    case PathColumn::Loss:
-        hints << QStringLiteral("功耗 %1 W").arg(Precise(figures.loss));
-        break;
-    case PathColumn::Density:
-        hints << QStringLiteral("电流密度 %1 A/mm²").arg(Precise(figures.density));
-        break;
-    case PathColumn::AllowedCurrent:
-        hints << QStringLiteral("路径电流为 %1 A 时本元件沿路径的最高温升达到允许温升 %2 ℃")
-                     .arg(Precise(figures.allowedCurrent), Precise(allowedRise_));
-        break;
-    default:
-        break;
-    }
-    return hints.join(QLatin1Char('\n'));
+    return PathFigureHint(*figures_.at(row), elements_.at(row), column, judgement_);
 }
 
 QVariant PathTableModel::data(const QModelIndex& index, int role) const {
@@ -512,10 +248,7 @@ void PathTableModel::swapWithNext(int row) {
 }
 
 void PathTableModel::showFigures(const PathResult& result) {
-    allowedRise_ = result.allowedRise;
-    boardBeyondChart_ = result.boardFactors.thickness.beyondChart ||
-                        result.boardFactors.plane.beyondChart ||
-                        result.boardFactors.material.beyondChart;
+    judgement_ = JudgementOf(result);
     figures_.assign(elements_.size(), std::nullopt);
     for (std::size_t row = 0; row < result.elements.size() && row < figures_.size(); ++row) {
         figures_.at(row) = result.elements.at(row);
