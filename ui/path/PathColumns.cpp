@@ -137,6 +137,21 @@ Dimension PathFieldDimension(PathField field) {
     }
 }
 
+QString PathCellText(const PathElementTexts& element, PathColumn column) {
+    if (column == PathColumn::Kind) {
+        return PathKindName(element.kind);
+    }
+    if (column == PathColumn::Name) {
+        return QString::fromStdString(element.name);
+    }
+    const auto field = FieldAt(element.kind, column);
+    if (!field) {
+        return {};
+    }
+    return *field == PathField::Layer ? LayerName(element.layer)
+                                      : QString::fromStdString(TextOf(element, *field));
+}
+
 QString PathElementName(std::size_t row, const PathElementTexts& element) {
     const QString name = QString::fromStdString(element.name).trimmed();
     return QStringLiteral("第 %1 行%2（%3）")

@@ -48,6 +48,10 @@ QString PathKindName(PathElementKind kind); // "走线", "过孔"
 // The model an element is rated by: "IPC-2152 外层", "IPC-2221 内层系数".
 QString PathModelName(const PathElementTexts& element);
 
+// What an input column shows of an element, as typed: its kind, name, layer, a size or the
+// count; nothing where the element has no such field (a via's layer).
+QString PathCellText(const PathElementTexts& element, PathColumn column);
+
 // What an element is called where it is named: "第 2 行 J1 缩颈（过孔）", or
 // "第 2 行（过孔）" without a name.
 QString PathElementName(std::size_t row, const PathElementTexts& element);

@@ -36,19 +36,13 @@ const std::string& BoardTextOf(const BoardTexts& board, BoardField field) {
     return board.conductivity;
 }
 
+// The element's inputs as its row shows them, its model after them.
 QStringList ElementCells(const PathElementTexts& element) {
-    if (element.kind == PathElementKind::Trace) {
-        return {PathKindName(element.kind),
-                Typed(element.name),
-                LayerName(element.layer),
-                Typed(element.width),
-                Typed(element.thickness),
-                Typed(element.length),
-                QString()};
+    QStringList cells;
+    for (int column = 0; column < int(PathColumn::Model); ++column) {
+        cells << AsTableCell(PathCellText(element, PathColumn(column)));
     }
-    return {PathKindName(element.kind), Typed(element.name),    QString(),
-            Typed(element.hole),        Typed(element.plating), Typed(element.boardThickness),
-            Typed(element.count)};
+    return cells << PathModelName(element);
 }
 
 // The element of a figure, by the texts it was computed from.
@@ -112,6 +106,26 @@ QString HottestText(const PathResult& result, const PathTexts& texts) {
              Significant(hottest.peakMillimetres));
 }
 
+std::vector<PathTotalFigure> PathTotals(const PathResult& result, const PathTexts& texts) {
+    const PathElementFigures& hottest = result.elements.at(result.hottest);
+    return {
+        {QStringLiteral("总电阻"), WithPrefix(result.resistance, "Ω"),
+         QStringLiteral("总电阻 %1 Ω").arg(Precise(result.resistance))},
+        {QStringLiteral("总压降"), WithPrefix(result.drop, "V"),
+         QStringLiteral("总压降 %1 V").arg(Precise(result.drop)), result.withinDrop == false},
+        {QStringLiteral("总功耗"), WithPrefix(result.loss, "W"),
+         QStringLiteral("总功耗 %1 W").arg(Precise(result.loss))},
+        {QStringLiteral("路径允许电流"), Significant(result.allowedCurrent) + QStringLiteral(" A"),
+         QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
+         result.allowedCurrent < result.current},
+        {QStringLiteral("最热元件"), HottestText(result, texts),
+         QStringLiteral("温升最大的元件：%1，距其起点 %2 mm 处温升 %3 ℃")
+             .arg(NameOf(result.hottest, texts), Precise(hottest.peakMillimetres),
+                  Precise(hottest.rise)),
+         hottest.beyondAllowedRise || hottest.melted},
+    };
+}
+
 std::vector<QString> ProfileLabels(const PathResult& result, const PathTexts& texts) {
     std::vector<QString> labels;
     for (std::size_t i = 0; i < result.elements.size(); ++i) {
@@ -156,6 +170,25 @@ QString ProfileSummary(const PathResult& result, const PathTexts& texts) {
     return said;
 }
 
+QString PathModelsText() {
+    return QStringLiteral(
+        "温升按整条路径的稳态热平衡求得：铜沿路径导热，相邻元件互相加热或冷却；单独温升为"
+        "走线按 IPC-2152（所在层，按板况修正）、过孔按 IPC-2221 内层系数求得的值，长而均匀的"
+        "元件两者相等。假设静止空气、路径两端不传热、电流在截面上均匀分布；与三维有限元模型"
+        "相比，2 mm 缩颈的峰值低约 3%（台阶处电流集中再使其高 6–8%）。");
+}
+
+QString PathSourcesText() {
+    return QStringLiteral(
+               "走线：IPC-2152（2009），按 D. Brooks 与 J. Adam 对其数据的拟合（“Trace Currents "
+               "and Temperatures Revisited”，2015），板况按 IPC-2152 的修正图修正；过孔：IPC-2221"
+               "（2012）导体图表的拟合，用于孔壁铜环，内层系数 0.024；铜的电阻率 ρ(20 ℃) = "
+               "0.017241 Ω·mm²/m，温度系数 α = 0.00393 /K，熔点 %1 ℃；板材的常见上限 %2 ℃。"
+               "本工具计算值仅供参考，工程使用需要考虑材料以及使用环境要求。")
+        .arg(kCopperMeltingPoint)
+        .arg(kBoardTemperatureLimit);
+}
+
 QString PathReport(const PathResult& result, const PathTexts& texts) {
     QString report;
     report +=
@@ -194,7 +227,6 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         const PathElementTexts& element = texts.elements.at(i);
         QStringList cells{QString::number(i + 1)};
         cells << ElementCells(element);
-        cells << PathModelName(element);
         cells << Precise(figures.rise) << Precise(figures.peakMillimetres)
               << Precise(figures.aloneRise)
               << (figures.temperature ? Precise(*figures.temperature) : MeltedCellText())

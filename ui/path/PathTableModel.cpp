@@ -32,18 +32,7 @@ int PathTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString PathTableModel::text(const PathElementTexts& element, PathColumn column) const {
-    if (column == PathColumn::Kind) {
-        return PathKindName(element.kind);
-    }
-    if (column == PathColumn::Name) {
-        return QString::fromStdString(element.name);
-    }
-    const auto field = FieldAt(element.kind, column);
-    if (!field) {
-        return {};
-    }
-    return *field == PathField::Layer ? LayerName(element.layer)
-                                      : QString::fromStdString(TextOf(element, *field));
+    return PathCellText(element, column);
 }
 
 // What an input cell's text is read as: "100 → 100 mil ≈ 2.54 mm".

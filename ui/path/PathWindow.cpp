@@ -9,6 +9,7 @@
 #include "PathMessage.h"
 #include "PathProfileChart.h"
 #include "PathReport.h"
+#include "PathReportPage.h"
 #include "PathTableCommands.h"
 #include "QuantityText.h"
 #include "TraceDesign.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -208,17 +210,20 @@ PathWindow::PathWindow()
     AddCommandButtons(
         profileBox_->buttonRow(), QStringLiteral("输入、各元件的结果和合计"), [this] { compute(); },
         [this] { copyResults(); });
+    auto* report = new QPushButton(QStringLiteral("导出报告…"), this);
+    report->setObjectName(QStringLiteral("exportReport"));
+    report->setAccessibleName(QStringLiteral("导出报告"));
+    report->setToolTip(
+        QStringLiteral("把输入、各元件的结果、合计、结论和温升曲线存为一页 A4 的 PDF（Ctrl+P）"));
+    connect(report, &QPushButton::clicked, this, [this] { exportReport(); });
+    profileBox_->buttonRow().addWidget(report);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { exportReport(); });
     note_ = new NoteLine;
     layout->addWidget(note_);
     layout->addWidget(createTotals());
-    layout->addWidget(new QLabel(
-        QStringLiteral(
-            "温升按整条路径的稳态热平衡求得：铜沿路径导热，相邻元件互相加热或冷却；单独温升为"
-            "走线按 IPC-2152（所在层，按板况修正）、过孔按 IPC-2221 内层系数求得的值，长而均匀的"
-            "元件两者相等。假设静止空气、路径两端不传热、电流在截面上均匀分布；与三维有限元模型"
-            "相比，2 mm 缩颈的峰值低约 3%（台阶处电流集中再使其高 6–8%）。* "
-            "需注意，悬停查看原因。"),
-        this));
+    layout->addWidget(
+        new QLabel(PathModelsText() + QStringLiteral("* 需注意，悬停查看原因。"), this));
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         label->setWordWrap(true);
     }
@@ -412,12 +417,13 @@ QWidget* PathWindow::createTotals() {
     auto* frame = new QGroupBox(QStringLiteral("整条路径"), this);
     frame->setObjectName(QStringLiteral("totals"));
     auto* grid = new QGridLayout(frame);
+    // As PathTotals gives them, each as wide as its widest text mostly is.
     const std::pair<QString, QString> totals[] = {
         {QStringLiteral("总电阻"), QStringLiteral("000.0 mΩ")},
         {QStringLiteral("总压降"), QStringLiteral("000.0 mV")},
         {QStringLiteral("总功耗"), QStringLiteral("000.0 mW")},
         {QStringLiteral("路径允许电流"), QStringLiteral("000.0 A")},
-        {QStringLiteral("最热元件"), QStringLiteral("第 000 行 走线 000.0 ℃")},
+        {QStringLiteral("最热元件"), QStringLiteral("第 000 行（走线）000.0 ℃")},
     };
     for (std::size_t i = 0; i < totals_.size(); ++i) {
         const auto& [name, widest] = totals[i];
@@ -498,23 +504,10 @@ void PathWindow::compute() {
 
 void PathWindow::showResult() {
     const PathResult& result = *result_;
-    shown_.show(total(Total::Resistance), WithPrefix(result.resistance, "Ω"),
-                QStringLiteral("总电阻 %1 Ω").arg(Precise(result.resistance)));
-    shown_.show(total(Total::Drop), WithPrefix(result.drop, "V"),
-                QStringLiteral("总压降 %1 V").arg(Precise(result.drop)),
-                result.withinDrop == false);
-    shown_.show(total(Total::Loss), WithPrefix(result.loss, "W"),
-                QStringLiteral("总功耗 %1 W").arg(Precise(result.loss)));
-    shown_.show(
-        total(Total::AllowedCurrent), Significant(result.allowedCurrent) + QStringLiteral(" A"),
-        QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
-        result.allowedCurrent < result.current);
-    const PathElementFigures& hottest = result.elements.at(result.hottest);
-    shown_.show(total(Total::Hottest), HottestText(result, resultTexts_),
-                QStringLiteral("温升最大的元件：%1，距其起点 %2 mm 处温升 %3 ℃")
-                    .arg(PathElementName(result.hottest, resultTexts_.elements.at(result.hottest)),
-                         Precise(hottest.peakMillimetres), Precise(hottest.rise)),
-                hottest.beyondAllowedRise || hottest.melted);
+    const std::vector<PathTotalFigure> totals = PathTotals(result, resultTexts_);
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        shown_.show(totals_.at(i), totals[i].text, totals[i].hint, totals[i].caution);
+    }
     shown_.showText(conclusion_, PathConclusion(result, resultTexts_));
     table_.showFigures(result);
     profile_->setProfile(result, ProfileLabels(result, resultTexts_));
@@ -524,6 +517,26 @@ void PathWindow::showResult() {
 void PathWindow::copyResults() const {
     if (result_) {
         QApplication::clipboard()->setText(shown_.copyOf(PathReport(*result_, resultTexts_)));
+    }
+}
+
+void PathWindow::exportReport() {
+    if (!result_) {
+        compute();
+        if (!result_) {
+            return;
+        }
+    }
+    const QString file = fileName();
+    const PathReportOrigin origin{file, QDateTime::currentDateTime(), shown_.stale()};
+    const auto failure =
+        SaveReport(this, askReportFile_,
+                   file.isEmpty() ? QStringLiteral("电流路径") : QFileInfo(file).completeBaseName(),
+                   QStringLiteral("电流路径报告"), QPageLayout::Landscape, [&](ReportPages& pages) {
+                       DrawPathReport(pages, *result_, resultTexts_, origin);
+                   });
+    if (failure) {
+        presenter_(this, {QStringLiteral("无法导出报告"), *failure, QMessageBox::Warning});
     }
 }
 

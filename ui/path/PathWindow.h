@@ -5,6 +5,7 @@
 #include "document/RecentFiles.h"
 #include "document/SaveQuestion.h"
 #include "fields/InputFields.h"
+#include "report/ReportFile.h"
 #include "results/ResultFigures.h"
 #include "window/Message.h"
 #include "window/NoteLine.h"
@@ -53,6 +54,8 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     // Asks whether to save unsaved changes before they are set aside. Tests answer it.
     void setSaveAsker(SaveAsker asker) { askToSave_ = std::move(asker); }
+    // Asks where to save a report. Tests answer it.
+    void setReportFileAsker(ReportFileAsker asker) { askReportFile_ = std::move(asker); }
 
     // The last computation that succeeded; it stays shown while later ones fail.
     const std::optional<PathResult>& result() const { return result_; }
@@ -76,6 +79,8 @@ public:
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
     void copyResults() const;
+    // The figures shown as a PDF report (导出报告…, Ctrl+P), to a file the user chooses.
+    void exportReport();
     // The selected rows as lines that paste back; with no row selected, the results.
     void copyElements() const;
     // Lines from the clipboard replace the selected rows; with none selected, they go in at
@@ -127,6 +132,7 @@ private:
     FileChooser chooseFile_;
     BoardChooser chooseBoard_;
     SaveAsker askToSave_ = AskToSave;
+    ReportFileAsker askReportFile_ = AskPdfFileName;
     DocumentState* document_ = nullptr;
     RecentFiles recent_{QStringLiteral("path/recentFiles")};
     std::optional<PathResult> result_;
@@ -144,9 +150,7 @@ private:
     ChartBox* profileBox_ = nullptr;
     PathProfileChart* profile_ = nullptr;
 
-    enum class Total { Resistance, Drop, Loss, AllowedCurrent, Hottest };
-    std::array<QLineEdit*, 5> totals_{};
-    QLineEdit* total(Total which) const { return totals_.at(std::size_t(which)); }
+    std::array<QLineEdit*, 5> totals_{}; // in PathTotals' order
     QLabel* conclusion_ = nullptr;
 };
 

@@ -36,6 +36,8 @@ void SetUpApplication(QApplication& app) {
     // or the registry's HKEY_CURRENT_USER\Software\<maker>\tracecurrent on Windows.
     QCoreApplication::setOrganizationName(QStringLiteral(TRACECURRENT_MAKER));
     QCoreApplication::setApplicationName(QStringLiteral("tracecurrent"));
+    // What a report says made it.
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRACECURRENT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRACECURRENT_APP_ID));
     QIcon icon;
     for (const int size : {TRACECURRENT_WINDOW_ICON_SIZES}) {

@@ -351,6 +351,7 @@ private slots:
         PathWindow* path = window_.pathWindow();
         QVERIFY(path && path->isVisible());
         path->setFileChooser([](bool, const QString&) { return QString(); });
+        path->setReportFileAsker([](QWidget*, const QString&) { return QString(); });
         path->setSaveAsker(
             [this](QWidget*, const QString&) { return SaveAnswer(random_.bounded(3)); });
         randomUseOf(*path, 7);

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -27,6 +29,12 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace tracecurrent {
 
@@ -53,6 +61,48 @@ const QString kReferenceLines =
                    "过孔\t0.3mm\t25um\t1.6mm\t4\n"
                    "走线\t内层\t150mil\t1oz\t30mm\n"
                    "走线\t外层\t20mil\t1oz\t2mm\n");
+
+// The text pdftotext reads from a PDF, its pages ended by form feeds.
+QString PdfText(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0) {
+        qFatal("pdftotext (poppler-utils) could not read %s: %s", qPrintable(pdf),
+               reader.readAllStandardError().constData());
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// Wrapped and laid out, a text keeps its characters, not its blanks.
+QString WithoutBlanks(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process can grow beyond `bytes`: a write past it fails, as
+// on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*ignored_)(int);
+    rlimit before_{};
+};
+#endif
 
 } // namespace
 
@@ -995,6 +1045,84 @@ private slots:
         QApplication::sendEvent(window_.get(), &drop);
         QCOMPARE(window_->fileName(), file);
         QCOMPARE(window_->table().rowCount(), 4);
+    }
+
+    // The report holds what the window shows: every cell of the table, flagged as there, the
+    // totals, the conclusion, on one A4 page, with the file's name, as pdftotext reads it.
+    void reportHoldsTheFiguresShown() {
+        const QTemporaryDir folder;
+        setInputs(QStringLiteral("5"), QStringLiteral("50mV"));
+        ReplaceText(*field("boardThickness"), QStringLiteral("1.6mm"));
+        pasteWhole(kReferenceLines);
+        typeInCell(3, PathColumn::Name, QStringLiteral("J1 缩颈"));
+        QVERIFY(window_->saveTo(folder.filePath(QStringLiteral("buck.tcpath"))));
+        compute();
+        QString offered;
+        window_->setReportFileAsker([&](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return folder.filePath(QStringLiteral("report"));
+        });
+        QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(told_.isEmpty(), qPrintable(told_.isEmpty() ? QString() : told_.front().text));
+        QVERIFY2(offered.endsWith(QStringLiteral("/buck.pdf")), qPrintable(offered));
+        const QString text = PdfText(folder.filePath(QStringLiteral("report.pdf")));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+        const QString read = WithoutBlanks(text);
+        QStringList shownTexts{QStringLiteral("电流路径报告"), QStringLiteral("buck.tcpath"),
+                               FindControl<QLabel>(*window_, "结论")->text()};
+        for (const char* total : {"总电阻", "总压降", "总功耗", "路径允许电流", "最热元件"}) {
+            shownTexts << field(total)->text();
+        }
+        const QAbstractItemModel& table = window_->table();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (int column = 0; column < table.columnCount(); ++column) {
+                shownTexts << table.index(row, column).data().toString();
+            }
+        }
+        for (const QString& shownText : shownTexts) {
+            QVERIFY2(read.contains(WithoutBlanks(shownText)), qPrintable(shownText));
+        }
+    }
+
+    // A report that cannot be written is said to be, naming the file; a report already there
+    // stays as it was.
+    void failedReportIsTold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("in a folder that is a file") << "plain.txt/net.pdf" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("on a full disk") << "old.pdf" << true;
+#endif
+    }
+    void failedReportIsTold() {
+        QFETCH(QString, name);
+        QFETCH(bool, diskFull);
+        const QTemporaryDir folder;
+        for (const char* kept : {"plain.txt", "old.pdf"}) {
+            QFile file(folder.filePath(QLatin1String(kept)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        window_->setReportFileAsker(
+            [&](QWidget*, const QString&) { return folder.filePath(name); });
+        const PathTexts before = typed();
+        {
+#ifdef Q_OS_UNIX
+            std::optional<FileSizeLimit> limit;
+            if (diskFull) {
+                limit.emplace(4);
+            }
+#endif
+            window_->exportReport();
+        }
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.startsWith(QStringLiteral("无法把报告保存到")) &&
+                     told_.front().text.contains(QFileInfo(name).fileName()),
+                 qPrintable(told_.front().text));
+        QFile old(folder.filePath(QStringLiteral("old.pdf")));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("kept"));
+        QCOMPARE(typed(), before);
     }
 };
 
