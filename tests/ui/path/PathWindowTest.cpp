@@ -1,6 +1,7 @@
 #include "PathWindow.h"
 #include "PathFile.h"
 #include "PathReport.h"
+#include "PdfText.h"
 #include "WindowTesting.h"
 #include "results/FigureText.h"
 
@@ -8,8 +9,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -61,24 +60,6 @@ const QString kReferenceLines =
                    "过孔\t0.3mm\t25um\t1.6mm\t4\n"
                    "走线\t内层\t150mil\t1oz\t30mm\n"
                    "走线\t外层\t20mil\t1oz\t2mm\n");
-
-// The text pdftotext reads from a PDF, its pages ended by form feeds.
-QString PdfText(const QString& pdf) {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(20000) || reader.exitCode() != 0) {
-        qFatal("pdftotext (poppler-utils) could not read %s: %s", qPrintable(pdf),
-               reader.readAllStandardError().constData());
-    }
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
-// Wrapped and laid out, a text keeps its characters, not its blanks.
-QString WithoutBlanks(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
 
 #ifdef Q_OS_UNIX
 // While it lives, no file of this process can grow beyond `bytes`: a write past it fails, as

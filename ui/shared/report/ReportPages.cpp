@@ -159,7 +159,9 @@ void ReportPages::fields(const std::vector<std::pair<QString, ReportCell>>& fiel
     const double columnWidth = page_.width() / columns;
     double captionWidth = 0;
     for (const auto& [caption, value] : fields) {
-        captionWidth = std::max(captionWidth, metrics.horizontalAdvance(caption + u'：'));
+        if (!caption.isEmpty()) {
+            captionWidth = std::max(captionWidth, metrics.horizontalAdvance(caption + u'：'));
+        }
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int column = int(i % std::size_t(columns));
@@ -168,9 +170,11 @@ void ReportPages::fields(const std::vector<std::pair<QString, ReportCell>>& fiel
         }
         const auto& [caption, value] = fields[i];
         const double x = column * columnWidth;
-        painter_.setPen(Qt::darkGray);
-        painter_.drawText(QRectF(x, y_, captionWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          caption + u'：');
+        if (!caption.isEmpty()) {
+            painter_.setPen(Qt::darkGray);
+            painter_.drawText(QRectF(x, y_, captionWidth, rowHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter, caption + u'：');
+        }
         const QRectF valueRect(x + captionWidth, y_, columnWidth - captionWidth - pad, rowHeight);
         const QString shown =
             metrics.elidedText(value.text, Qt::ElideRight, valueRect.width() - pad);

@@ -44,7 +44,8 @@ public:
     void section(const QString& caption);
     // A text wrapped to the page's width, in the small size when `small`.
     void paragraph(const QString& text, bool small = false);
-    // Captions with their values in `columns` columns across the page: "电流  5 A".
+    // Captions with their values in `columns` columns across the page: "电流  5 A"; a value
+    // without a caption stands alone.
     void fields(const std::vector<std::pair<QString, ReportCell>>& fields, int columns);
     // A table under its head, as wide as its texts or the page: its text made smaller until it
     // fits the page's width. A row that does not fit on the page goes to the next, under the
