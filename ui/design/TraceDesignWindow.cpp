@@ -2,6 +2,7 @@
 
 #include "DesignChart.h"
 #include "DesignMessage.h"
+#include "DesignReportPage.h"
 #include "QuantityText.h"
 #include "Recommendation.h"
 #include "ResultTexts.h"
@@ -25,6 +26,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <cmath>
@@ -307,6 +310,16 @@ QWidget* TraceDesignWindow::createCommands() {
     }
     pathButton_->setMenu(layers);
     row->addWidget(pathButton_);
+
+    reportButton_ = new QPushButton(QStringLiteral("导出报告…"));
+    reportButton_->setObjectName(QStringLiteral("exportReport"));
+    reportButton_->setAccessibleName(QStringLiteral("导出报告"));
+    reportButton_->setToolTip(
+        QStringLiteral("把输入、结果、推荐、导体参数和曲线存为一页 A4 的 PDF（Ctrl+P）"));
+    connect(reportButton_, &QPushButton::clicked, this, [this] { exportReport(); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { exportReport(); });
+    row->addWidget(reportButton_);
     return commands;
 }
 
@@ -505,7 +518,7 @@ void TraceDesignWindow::orderTabs() {
     for (const BoardField field : kBoardFields) {
         order << board_[field];
     }
-    order << commands_.compute << commands_.copy << takeButton_;
+    order << commands_.compute << commands_.copy << takeButton_ << pathButton_ << reportButton_;
     // Each group of options is one stop, its arrow keys choose within it.
     for (QRadioButton* row : modelRows_) {
         order << row;
@@ -706,6 +719,23 @@ bool TraceDesignWindow::isStale() const {
 void TraceDesignWindow::copyResults() const {
     if (result_) {
         QApplication::clipboard()->setText(shown_->copyOf(ResultTable(*result_, resultTexts_)));
+    }
+}
+
+void TraceDesignWindow::exportReport() {
+    if (!result_) {
+        return;
+    }
+    const DesignReportView view{correctedSelected() ? std::nullopt
+                                                    : std::optional<TraceModel>(selectedModel()),
+                                QDateTime::currentDateTime(), shown_->stale()};
+    const auto failure =
+        SaveReport(this, askReportFile_, QStringLiteral("走线计算"), QStringLiteral("走线计算报告"),
+                   QPageLayout::Portrait, [&](ReportPages& pages) {
+                       DrawDesignReport(pages, *result_, resultTexts_, view);
+                   });
+    if (failure) {
+        presenter_(this, {QStringLiteral("无法导出报告"), *failure, QMessageBox::Warning});
     }
 }
 

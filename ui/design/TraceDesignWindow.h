@@ -4,6 +4,7 @@
 #include "TraceDesign.h"
 #include "fields/InputFields.h"
 #include "fields/SolveForChoice.h"
+#include "report/ReportFile.h"
 #include "window/Message.h"
 #include "window/WindowCommands.h"
 
@@ -69,6 +70,10 @@ public:
     // The inputs, the results and the recommendation shown, as tab-separated text, to the
     // clipboard.
     void copyResults() const;
+    // The same with the chart as one A4 page of PDF (导出报告…, Ctrl+P), to a file the user
+    // chooses; tests answer where.
+    void exportReport();
+    void setReportFileAsker(ReportFileAsker asker) { askReportFile_ = std::move(asker); }
     // The main window's copper, width and rise into the fields, its layer marked, and the
     // current solved for; computed only when all three read. The note line says what was
     // taken and what was left.
@@ -102,6 +107,7 @@ private:
     void computeRememberedInputs();
 
     MessagePresenter presenter_ = ShowModalMessage;
+    ReportFileAsker askReportFile_ = AskPdfFileName;
     std::function<MainWindowInputs()> mainWindowSource_;
     void addToPath(Layer layer);
     PathAdder pathAdder_;
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<SolveForOptions<Unknown, DesignField>> solveFor_;
     CommandButtons commands_{};
     QPushButton* takeButton_ = nullptr;
+    QPushButton* reportButton_ = nullptr;
     NoteLine* note_ = nullptr;
     QGroupBox* grid_ = nullptr;
     std::array<QLabel*, kTraceLayers.size()> layerHeadings_{};

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TraceDesignWindow.h"
 #include "WindowTesting.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -928,6 +930,36 @@ private slots:
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("确定")});
     }
 
+    // The report holds what the window shows: every figure of the grid, the board's factors
+    // and the conductor figures, flagged as there, and the recommendation, on one A4 page.
+    void reportHoldsTheFiguresShown() {
+        type("current", QStringLiteral("10A"));
+        type("boardThickness", QStringLiteral("1.6mm"));
+        type("planeDistance", QStringLiteral("0.1mm"));
+        const QTemporaryDir folder;
+        QString offered;
+        window_->setReportFileAsker([&](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return folder.filePath(QStringLiteral("design.pdf"));
+        });
+        QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(told_.isEmpty());
+        QVERIFY2(offered.endsWith(QStringLiteral("/走线计算.pdf")), qPrintable(offered));
+        const QString text = PdfText(folder.filePath(QStringLiteral("design.pdf")));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        const QString read = WithoutBlanks(text);
+        QStringList shown{control<QLabel>("推荐")->text()};
+        for (const QLineEdit* figure : window_->findChildren<QLineEdit*>()) {
+            if (figure->isReadOnly() && figure->isVisible()) {
+                shown << figure->text();
+            }
+        }
+        QVERIFY(shown.contains(QStringLiteral("铜平面 0.1 mm：×0.4168 *")));
+        for (const QString& figure : shown) {
+            QVERIFY2(read.contains(WithoutBlanks(figure)), qPrintable(figure));
+        }
+    }
+
     // Every control has a name for screen readers; each result cell is named by its model
     // and layer and gives its text as its value.
     void everyControlIsNamed() {
@@ -946,25 +978,25 @@ private slots:
     }
 
     // Tab runs through the inputs in reading order, skipping the one being solved for, then
-    // the options (a group of them is one stop, on its choice), the buttons (带入主窗口 is
-    // disabled without a main window) and the grid row by row.
+    // the options (a group of them is one stop, on its choice), the buttons (带入主窗口 and
+    // 加入电流路径 are disabled without a main window) and the grid row by row.
     void tabOrderFollowsTheLayout() {
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         control("current")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 23; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"current",       "thickness",       "rise",
-                                       "length",        "ambient",         "求线宽",
-                                       "showChart",     "boardThickness",  "planeDistance",
-                                       "conductivity",  "compute",         "copyResults",
-                                       "IPC-2152",      "主窗口公式 外层", "主窗口公式 内层",
-                                       "IPC-2221 外层", "IPC-2221 内层",   "IPC-2152 外层",
-                                       "IPC-2152 内层", "modelsExplained", "copyImage",
-                                       "saveImage",     "current"}));
+        QCOMPARE(visited, (QStringList{"current",         "thickness",      "rise",
+                                       "length",          "ambient",        "求线宽",
+                                       "showChart",       "boardThickness", "planeDistance",
+                                       "conductivity",    "compute",        "copyResults",
+                                       "exportReport",    "IPC-2152",       "主窗口公式 外层",
+                                       "主窗口公式 内层", "IPC-2221 外层",  "IPC-2221 内层",
+                                       "IPC-2152 外层",   "IPC-2152 内层",  "modelsExplained",
+                                       "copyImage",       "saveImage",      "current"}));
     }
 };
 

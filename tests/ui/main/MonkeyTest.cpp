@@ -325,6 +325,7 @@ private slots:
         QTest::keyClick(&window_, Qt::Key_F5);
         TraceDesignWindow* design = window_.designWindow();
         QVERIFY(design && design->isVisible());
+        design->setReportFileAsker([](QWidget*, const QString&) { return QString(); });
         randomUseOf(*design, 9); // six inputs and three board conditions
     }
 
