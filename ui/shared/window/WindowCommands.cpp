@@ -3,6 +3,7 @@
 #include "window/CentreOnFirstShow.h"
 #include "window/CopyKeys.h"
 #include "window/EnterClicks.h"
+#include "window/KeepOnScreen.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -15,6 +16,7 @@ void SetUpWindowKeys(QWidget& window, std::function<void()> copy) {
     new CopyKeys(window, std::move(copy));
     ClickFocusedButtonOnEnter(window);
     CentreOnFirstShow(window);
+    KeepOnScreen(window);
 }
 
 CommandButtons AddCommandButtons(QBoxLayout& layout, const QString& copied,

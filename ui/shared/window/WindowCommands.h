@@ -12,7 +12,7 @@ namespace tracecurrent {
 
 // What every laid-out window does at the keyboard and on the screen: Esc closes it (its
 // inputs stay for the next time it is opened), Ctrl+C copies its results, Enter clicks the
-// focused button, and it opens centred.
+// focused button, it opens centred and it stays whole on the screen as it grows.
 void SetUpWindowKeys(QWidget& window, std::function<void()> copy);
 
 struct CommandButtons {
