@@ -35,6 +35,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +168,34 @@ bool IsFreshRow(const PathElementTexts& element) {
     return element == NewTrace() || element == NewVia();
 }
 
+// Space opens the cell under the keyboard with its text kept, as F2 would (F2 is 经验值's in
+// every window): typed into the cell, it would take the text's place. A trace's layer keeps
+// Space for its list.
+class SpaceOpensCell : public QObject {
+public:
+    explicit SpaceOpensCell(QTableView& view) : QObject(&view), view_(view) {
+        view.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &view_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QModelIndex cell = view_.currentIndex();
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
+                cell.isValid() && cell.column() != int(PathColumn::Layer) &&
+                (cell.flags() & Qt::ItemIsEditable)) {
+                view_.edit(cell);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView& view_;
+};
+
 // The local files among what is dragged onto the window.
 QStringList DroppedFiles(const QMimeData& data) {
     QStringList files;
@@ -243,6 +272,12 @@ PathWindow::PathWindow()
     for (const BoardField field : kBoardFields) {
         RecordFieldEdits(*board_[field], steps);
     }
+    // A step back to the texts the figures were computed from shows them fresh again.
+    connect(&steps, &QUndoStack::indexChanged, this, [this] {
+        if (result_ && shown_.stale() && texts() == resultTexts_) {
+            showResult();
+        }
+    });
     const UndoActions undo = AddUndoActions(*this, steps);
     QAction* first = rowMenu_->actions().constFirst();
     rowMenu_->insertActions(first, {undo.undo, undo.redo});
@@ -365,9 +400,10 @@ QWidget* PathWindow::createTable() {
     view_ = new QTableView(frame);
     view_->setObjectName(QStringLiteral("path"));
     view_->setAccessibleName(QStringLiteral("路径元件"));
-    view_->setToolTip(
-        QStringLiteral("Tab 和方向键在单元格间移动，直接输入即改写，空格键打开层的列表；"
-                       "Enter 计算；Ctrl+Tab 离开表格；Ctrl+V 粘贴，Ctrl+C 复制选中的行"));
+    view_->setToolTip(QStringLiteral(
+        "Tab 和方向键在单元格间移动，直接输入即改写，空格键打开单元格（保留原文）"
+        "或层的列表；Enter 计算；Ctrl+Tab 离开表格；Ctrl+V 粘贴，Ctrl+C 复制选中的行；"
+        "Ctrl+Z 撤销，Ctrl+Shift+Z 重做"));
     view_->setModel(&table_);
     view_->setItemDelegateForColumn(int(PathColumn::Layer), new PathLayerDelegate(view_));
     view_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -383,6 +419,7 @@ QWidget* PathWindow::createTable() {
     rowMenu_->addAction(QStringLiteral("下移"), this, [this] { moveCurrent(1); });
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { rowMenu_->exec(view_->viewport()->mapToGlobal(at)); });
+    new SpaceOpensCell(*view_);
     columnFit_ = new ColumnFit(*view_);
     view_->setMinimumHeight(view_->fontMetrics().height() * 8);
     layout->addWidget(view_);

@@ -365,6 +365,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
+        // Space opens a cell with its text kept: Enter leaves it as it was.
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(view->currentIndex().column(), int(PathColumn::SecondSize));
+        QTest::keyClick(view, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
         const PathElementTexts& trace = window_->table().elements().at(0);
         QCOMPARE(QString::fromStdString(trace.width), QStringLiteral("100mil"));
         QCOMPARE(QString::fromStdString(trace.thickness), QStringLiteral("2oz"));
@@ -719,7 +726,9 @@ private slots:
         const QTemporaryDir folder;
         startFromFile(kReferenceLines, folder.filePath(QStringLiteral("net.tcpath")));
         const PathTexts before = typed();
+        QVERIFY(!window_->table().stale());
         act(action);
+        QVERIFY(window_->table().stale());
         const PathTexts after = typed();
         QVERIFY(after != before);
         QCOMPARE(window_->steps().count(), 1);
@@ -727,6 +736,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(typed(), before);
         QVERIFY(!window_->isWindowModified());
+        // Back to what they were computed from, the figures are fresh again.
+        QVERIFY(!window_->table().stale());
+        QVERIFY(!field("总电阻")->toolTip().startsWith(QStringLiteral("输入已更改")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(typed(), after);
