@@ -125,6 +125,10 @@ std::variant<PathInputs, PathFailure> ReadPathInputs(const PathTexts& texts) {
     take(PathInput::Current, texts.current, inputs.current);
     take(PathInput::Ambient, texts.ambient, inputs.ambient);
     take(PathInput::Rise, texts.rise, inputs.allowedRise);
+    // Past the melting point no rise can be allowed: the copper is gone before it.
+    if (!failure && !(inputs.ambient + inputs.allowedRise < kCopperMeltingPoint)) {
+        failure = PathFailure{.problem = InputProblem::TooHot, .input = PathInput::Rise};
+    }
     // Blanks alone, an ideographic space among them, are no limit.
     if (!TrimBlanks(FoldFullWidth(texts.dropLimit)).empty()) {
         double limit = 0;
@@ -308,6 +312,29 @@ void TakeProfile(PathElementFigures& figures, const ChainProfile& profile, std::
     figures.beyondAllowedRise = figures.rise > path.allowedRise;
 }
 
+// The fitted-range limits of the point an element's allowed current puts it at alone, at the
+// allowed rise, as its own point is judged.
+void JudgeAllowedCurrent(PathElementFigures& figures, const ElementInputs& element,
+                         const PathInputs& path, double boardFactor) {
+    if (const auto* trace = std::get_if<TraceInputs>(&element)) {
+        figures.allowedTraceLimits =
+            LimitsExceeded(kTraceModel, trace->layer,
+                           {figures.allowedCurrent, trace->widthMils / boardFactor,
+                            trace->thicknessMils, path.allowedRise});
+        return;
+    }
+    const auto& group = std::get<ViaGroupInputs>(element);
+    figures.allowedViaLimits = ViaLimitsOf({.holeMils = group.holeMils,
+                                            .platingMils = group.platingMils,
+                                            .lengthMils = group.boardThicknessMils,
+                                            .rise = path.allowedRise,
+                                            .ambient = path.ambient,
+                                            .current = figures.allowedCurrent});
+    if (figures.allowedCurrent / group.count > ViaChartMaxCurrent(kRecommendedViaRating)) {
+        figures.allowedViaLimits.push_back(ViaLimit::CurrentAbove);
+    }
+}
+
 // Evenly along each element, its peak among them.
 std::vector<PathProfilePoint> ProfilePoints(const PathResult& result, const ChainProfile& profile,
                                             int perElement) {
@@ -391,6 +418,8 @@ std::variant<PathResult, PathFailure> ComputePath(const PathTexts& texts,
     result.ambient = inputs.ambient;
     result.allowedRise = inputs.allowedRise;
     result.dropLimit = inputs.dropLimit;
+    result.allowedAboveBoardLimit =
+        HeatAt(inputs.ambient + inputs.allowedRise) != ConductorHeat::WithinBoardLimit;
     result.board = std::get<std::optional<BoardConditions>>(board);
     if (result.board) {
         result.boardFactors = FactorsOf(*result.board);
@@ -425,6 +454,11 @@ std::variant<PathResult, PathFailure> ComputePath(const PathTexts& texts,
         PathElementFigures& figures = result.elements[i];
         TakeProfile(figures, profile, i, heat[i], inputs, sampling);
         figures.allowedCurrent = std::get<std::vector<double>>(allowed)[i];
+        JudgeAllowedCurrent(figures, elements[i], inputs, boardFactor);
+        result.allowedRiseBeyondFit =
+            result.allowedRiseBeyondFit ||
+            std::ranges::count(figures.allowedTraceLimits, RangeLimit::RiseAbove) > 0 ||
+            std::ranges::count(figures.allowedViaLimits, ViaLimit::RiseAbove) > 0;
         if (!AllFinite(figures)) {
             return PathFailure{.problem = InputProblem::OutOfReach, .element = i};
         }

@@ -18,7 +18,8 @@ namespace tracecurrent {
 enum class PathInput { Current, Ambient, Rise, DropLimit };
 
 // Why a path cannot be computed. One of:
-// - an input's problem: `input`, with `conversion` when Unreadable;
+// - an input's problem: `input`, with `conversion` when Unreadable; TooHot for the allowed
+//   rise when ambient plus it reaches copper's melting point;
 // - a board condition's problem: `board`, the failure as the board's reader tells it;
 // - a field's problem in an element: `element` and `field`, with `conversion` when Unreadable;
 // - OutOfReach for an element whose figures lie beyond the doubles: `element` alone;
@@ -72,6 +73,10 @@ struct PathElementFigures {
     // divided by the board's factor.
     std::vector<RangeLimit> traceLimits;
     std::vector<ViaLimit> viaLimits;
+    // The same of the point its allowed current puts it at alone: that current at the
+    // allowed rise.
+    std::vector<RangeLimit> allowedTraceLimits;
+    std::vector<ViaLimit> allowedViaLimits;
 };
 
 // One point of the rise along the path, for a chart.
@@ -98,7 +103,12 @@ struct PathResult {
     // A: the largest current for which no point of the path exceeds the allowed rise, the
     // smallest element's.
     double allowedCurrent = 0;
-    std::size_t hottest = 0;        // the element with the largest rise, the first of equals
+    std::size_t hottest = 0; // the element with the largest rise, the first of equals
+    // The allowed rise beyond the rise the models were fitted up to (IPC-2152's and the via
+    // chart's 100 ℃), and ambient plus it hotter than the board takes: the allowed currents
+    // are then extrapolations, or for a board that gives out first.
+    bool allowedRiseBeyondFit = false;
+    bool allowedAboveBoardLimit = false;
     bool melted = false;            // an element melts: the totals hold figures past it
     bool withinRise = false;        // every element within the allowed rise
     std::optional<bool> withinDrop; // when a limit is given

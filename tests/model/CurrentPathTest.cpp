@@ -253,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                     InputFailure(Unreadable, PathInput::Rise, {NotANumber, ""})},
         FailureCase{"NegativeRise", WithInputs("5", "25", "-10K", ""),
                     InputFailure(NotPositive, PathInput::Rise)},
+        // No rise can be allowed past copper's melting point, 1084 ℃.
+        FailureCase{"AllowedRiseToMelting", WithInputs("5", "25", "1059", ""),
+                    InputFailure(TooHot, PathInput::Rise)},
+        FailureCase{"AllowedRisePastMelting", WithInputs("5", "25", "2000", ""),
+                    InputFailure(TooHot, PathInput::Rise)},
+        FailureCase{"HugeAllowedRise", WithInputs("5", "25", "1e300", ""),
+                    InputFailure(TooHot, PathInput::Rise)},
         FailureCase{"DropLimitUnreadable", WithInputs("5", "25", "10", "50mA"),
                     InputFailure(Unreadable, PathInput::DropLimit, {UnknownUnit, "mA"})},
         FailureCase{"ZeroDropLimit", WithInputs("5", "25", "10", "0mV"),
@@ -291,6 +298,97 @@ INSTANTIATE_TEST_SUITE_P(
                     WithElement(0, TraceTexts(Layer::Outer, "1e-300", "1oz", "50mm")),
                     PathFailure{.problem = OutOfReach, .element = 0}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// The allowed rise and the allowed currents are judged as the element figures are: an allowed
+// current past a model's fitted range, an allowed rise past the 100 ℃ the models were fitted
+// up to, and ambient plus it past the board's 130 ℃.
+struct JudgementCase {
+    const char* name;
+    const char* ambient;
+    const char* rise;
+    PathElementTexts element;
+    std::vector<RangeLimit> traceLimits;
+    std::vector<ViaLimit> viaLimits;
+    bool beyondFit;
+    bool aboveBoard;
+};
+
+void PrintTo(const JudgementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AllowedJudgement : public testing::TestWithParam<JudgementCase> {};
+
+TEST_P(AllowedJudgement, FlagsWhatLiesBeyond) {
+    const JudgementCase& c = GetParam();
+    PathTexts texts = WithInputs("5", c.ambient, c.rise, "");
+    texts.elements = {c.element};
+    const PathResult result = Computed(texts);
+    ASSERT_EQ(result.elements.size(), 1U);
+    const PathElementFigures& figures = result.elements.front();
+    EXPECT_EQ(figures.allowedTraceLimits, c.traceLimits);
+    EXPECT_EQ(figures.allowedViaLimits, c.viaLimits);
+    EXPECT_EQ(result.allowedRiseBeyondFit, c.beyondFit);
+    EXPECT_EQ(result.allowedAboveBoardLimit, c.aboveBoard);
+}
+
+const PathElementTexts kWideTrace = TraceTexts(Layer::Outer, "1000", "2oz", "50mm");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AllowedJudgement,
+    testing::Values(
+        // 37.99 A for 40 ℃, beyond IPC-2152's 30 A.
+        JudgementCase{"CurrentPastTheFit",
+                      "25",
+                      "40",
+                      kWideTrace,
+                      {RangeLimit::CurrentAbove},
+                      {},
+                      false,
+                      false},
+        JudgementCase{"WithinEverything", "25", "20", kWideTrace, {}, {}, false, false},
+        // 100 ℃ is the fit's own end, and 125 ℃ within the board's limit.
+        JudgementCase{"AtTheFitsEnd",
+                      "25",
+                      "100",
+                      TraceTexts(Layer::Outer, "20", "1oz", "10mm"),
+                      {},
+                      {},
+                      false,
+                      false},
+        JudgementCase{"RiseAndBoardPast",
+                      "25",
+                      "150",
+                      TraceTexts(Layer::Outer, "100", "1oz", "50mm"),
+                      {RangeLimit::RiseAbove},
+                      {},
+                      true,
+                      true},
+        JudgementCase{"BoardPastWithinTheFit",
+                      "40",
+                      "100",
+                      TraceTexts(Layer::Inner, "60", "1oz", "50mm"),
+                      {},
+                      {},
+                      false,
+                      true},
+        JudgementCase{"ViasPastTheirChart",
+                      "25",
+                      "120",
+                      ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                      {},
+                      {ViaLimit::RiseAbove},
+                      true,
+                      true},
+        JudgementCase{"ViasBelowTheirChart",
+                      "25",
+                      "5",
+                      ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                      {},
+                      {ViaLimit::RiseBelow},
+                      false,
+                      false}),
+    [](const testing::TestParamInfo<JudgementCase>& info) { return std::string(info.param.name); });
 
 // A 1 mil trace at 20 A melts: it says so, gives no temperature, and every figure stays a
 // number.
