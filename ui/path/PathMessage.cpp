@@ -1,8 +1,11 @@
 #include "PathMessage.h"
 
+#include "ConductorFigures.h"
 #include "PathTableModel.h"
+#include "TraceDesign.h"
 #include "fields/BoardInputs.h"
 #include "fields/QuantityHelp.h"
+#include "results/FigureText.h"
 #include "window/FailureMessage.h"
 #include "window/InputProblemText.h"
 
@@ -10,9 +13,18 @@ namespace tracecurrent {
 
 namespace {
 
-QString InputText(const PathFailure& failure) {
+QString InputText(const PathFailure& failure, const PathTexts& texts) {
     const PathInput input = *failure.input;
     const QString name = PathInputName(input);
+    if (input == PathInput::Rise && failure.problem == InputProblem::TooHot) {
+        const auto ambient = ReadDesignField(DesignField::Ambient, texts.ambient);
+        const double below = kCopperMeltingPoint - std::get<double>(ambient);
+        return QStringLiteral("允许温升“%1”过高：环境温度加允许温升达到了铜的熔点 %2 ℃，铜在此前"
+                              "就已熔化。请输入低于 %3 ℃ 的允许温升。")
+            .arg(Quoted(QString::fromStdString(texts.rise)))
+            .arg(kCopperMeltingPoint)
+            .arg(Precise(below));
+    }
     if (failure.problem != InputProblem::Unreadable) {
         return InputProblemText(failure.problem, name, input == PathInput::DropLimit);
     }
@@ -122,7 +134,7 @@ Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts) {
     } else if (failure.emptyPath) {
         text = QStringLiteral("电流路径中还没有元件：请先添加走线或过孔。");
     } else if (failure.input) {
-        text = InputText(failure);
+        text = InputText(failure, texts);
     } else if (failure.element) {
         text = ElementText(failure, texts);
     } else {

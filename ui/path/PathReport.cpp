@@ -1,6 +1,7 @@
 #include "PathReport.h"
 
 #include "ConductorFigures.h"
+#include "PathFigureTexts.h"
 #include "PathLines.h"
 #include "PathMessage.h"
 #include "PathTableModel.h"
@@ -11,6 +12,8 @@
 #include "results/TableText.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace tracecurrent {
 
@@ -88,6 +91,21 @@ QString PathConclusion(const PathResult& result, const PathTexts& texts) {
         said << text +
                     QStringLiteral("；路径允许电流 %1 A").arg(Significant(result.allowedCurrent));
     }
+    // The allowed rise judged: past the models' fit, or too hot for the board.
+    QStringList allowedBeyond;
+    if (result.allowedRiseBeyondFit) {
+        allowedBeyond << QStringLiteral("允许温升 %1 超出模型的拟合范围（最高 %2 ℃）")
+                             .arg(rise)
+                             .arg(FittedRangeOf(TraceModel::Ipc2152, Layer::Outer).maxRise);
+    }
+    if (result.allowedAboveBoardLimit) {
+        allowedBeyond << QStringLiteral("环境温度加允许温升为 %1 ℃，超过板材的常见上限 %2 ℃")
+                             .arg(Precise(result.ambient + result.allowedRise))
+                             .arg(kBoardTemperatureLimit);
+    }
+    if (!allowedBeyond.isEmpty()) {
+        said << allowedBeyond.join(QStringLiteral("，")) + QStringLiteral("，以上仅供参考");
+    }
     if (result.withinDrop) {
         const QString drop = WithPrefix(result.drop, "V");
         // The limit as it was given, in the unit a bare number is read in.
@@ -108,6 +126,17 @@ QString HottestText(const PathResult& result, const PathTexts& texts) {
 
 std::vector<PathTotalFigure> PathTotals(const PathResult& result, const PathTexts& texts) {
     const PathElementFigures& hottest = result.elements.at(result.hottest);
+    // The element whose allowed current is the path's, and what is said of it.
+    const auto weakest = std::size_t(std::ranges::find(result.elements, result.allowedCurrent,
+                                                       &PathElementFigures::allowedCurrent) -
+                                     result.elements.begin());
+    const PathElementFigures& weakestFigures = result.elements.at(weakest);
+    const PathJudgement judgement = JudgementOf(result);
+    QStringList allowedHint = PathFigureHint(weakestFigures, texts.elements.at(weakest),
+                                             PathColumn::AllowedCurrent, judgement)
+                                  .split(QLatin1Char('\n'));
+    allowedHint.front() = QStringLiteral("各元件允许电流中最小的一个：%1 A，%2")
+                              .arg(Precise(result.allowedCurrent), NameOf(weakest, texts));
     return {
         {QStringLiteral("总电阻"), WithPrefix(result.resistance, "Ω"),
          QStringLiteral("总电阻 %1 Ω").arg(Precise(result.resistance))},
@@ -116,8 +145,9 @@ std::vector<PathTotalFigure> PathTotals(const PathResult& result, const PathText
         {QStringLiteral("总功耗"), WithPrefix(result.loss, "W"),
          QStringLiteral("总功耗 %1 W").arg(Precise(result.loss))},
         {QStringLiteral("路径允许电流"), Significant(result.allowedCurrent) + QStringLiteral(" A"),
-         QStringLiteral("各元件允许电流中最小的一个：%1 A").arg(Precise(result.allowedCurrent)),
-         result.allowedCurrent < result.current},
+         allowedHint.join(QLatin1Char('\n')),
+         result.allowedCurrent < result.current ||
+             PathFigureFlagged(weakestFigures, PathColumn::AllowedCurrent, judgement)},
         {QStringLiteral("最热元件"), HottestText(result, texts),
          QStringLiteral("温升最大的元件：%1，距其起点 %2 mm 处温升 %3 ℃")
              .arg(NameOf(result.hottest, texts), Precise(hottest.peakMillimetres),

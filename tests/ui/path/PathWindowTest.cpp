@@ -1117,6 +1117,83 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("kept"));
         QCOMPARE(typed(), before);
     }
+
+    // The allowed rise and the currents it allows are judged as the element figures are:
+    // amber, with the reason, where they lie beyond a model's fit or the board's limit. A rise
+    // below a chart's lowest curve is no caution, and its tooltip says why.
+    void figuresAreJudged_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("rise");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<PathColumn>("column");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("allowed current past IPC-2152's 30 A")
+            << "5"
+            << "40"
+            << "走线\t外层\t1000\t2oz\t50mm" << PathColumn::AllowedCurrent << true
+            << "在此电流和允许温升下超出 IPC-2152 的适用范围：电流超过 30 A";
+        QTest::newRow("allowed rise past the fit and the board")
+            << "5"
+            << "150"
+            << "走线\t外层\t100\t1oz\t50mm" << PathColumn::AllowedCurrent << true
+            << "环境温度加允许温升为 175 ℃，超过板材的常见上限 130 ℃";
+        QTest::newRow("allowed current within everything")
+            << "5"
+            << "20"
+            << "走线\t外层\t1000\t2oz\t50mm" << PathColumn::AllowedCurrent << false << "";
+        // Four vias at 1 A: each rises less than 10 ℃.
+        QTest::newRow("vias below the chart's lowest curve")
+            << "1"
+            << "10"
+            << "过孔\t0.3mm\t25um\t1.6mm\t4" << PathColumn::AloneRise << false
+            << "温升低于 10 ℃，在 IPC-2221 图表最低的曲线之下";
+        QTest::newRow("trace below 1 ℃") << "0.1"
+                                         << "10"
+                                         << "走线\t外层\t50\t1oz\t20mm" << PathColumn::Rise << false
+                                         << "温升低于 1 ℃，在 IPC-2152 图表最低的曲线之下";
+    }
+    void figuresAreJudged() {
+        QFETCH(QString, current);
+        QFETCH(QString, rise);
+        QFETCH(QString, line);
+        QFETCH(PathColumn, column);
+        QFETCH(bool, flagged);
+        QFETCH(QString, reason);
+        ReplaceText(*field("电流"), current);
+        ReplaceText(*field("允许温升"), rise);
+        pasteWhole(line + QLatin1Char('\n'));
+        compute();
+        QVERIFY(told_.isEmpty());
+        const QModelIndex cell = window_->table().index(0, int(column));
+        QCOMPARE(cell.data().toString().endsWith(QStringLiteral(" *")), flagged);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), flagged);
+        const QString tip = cell.data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(reason), qPrintable(tip));
+        if (column == PathColumn::AllowedCurrent && flagged) {
+            QVERIFY(field("路径允许电流")->text().endsWith(QStringLiteral(" *")));
+            QVERIFY2(field("路径允许电流")->toolTip().contains(reason),
+                     qPrintable(field("路径允许电流")->toolTip()));
+        }
+    }
+
+    // An allowed rise past the fit is said in the conclusion; one that reaches copper's melting
+    // point is refused, naming the rise that is left.
+    void allowedRiseIsJudgedInTheConclusion() {
+        ReplaceText(*field("允许温升"), QStringLiteral("150"));
+        compute();
+        const QString conclusion = FindControl<QLabel>(*window_, "结论")->text();
+        QVERIFY2(conclusion.contains(QStringLiteral(
+                     "允许温升 150 ℃ 超出模型的拟合范围（最高 100 ℃），环境温度加允许温升为 "
+                     "175 ℃，超过板材的常见上限 130 ℃，以上仅供参考")),
+                 qPrintable(conclusion));
+        ReplaceText(*field("允许温升"), QStringLiteral("2000"));
+        compute();
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.front().text,
+                 QStringLiteral("允许温升“2000”过高：环境温度加允许温升达到了铜的熔点 1084 ℃，"
+                                "铜在此前就已熔化。请输入低于 1059 ℃ 的允许温升。"));
+    }
 };
 
 } // namespace tracecurrent
