@@ -7,6 +7,8 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -39,6 +41,8 @@ QString Millimetres(double length) {
 
 PathProfileChart::PathProfileChart(QWidget* parent) : ChartPicture(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Reached by Tab, so that a screen reader reads what it shows in words.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PathProfileChart::setProfile(const PathResult& result, std::vector<QString> labels) {
@@ -187,6 +191,13 @@ bool PathProfileChart::event(QEvent* event) {
 void PathProfileChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter);
+    // On the screen alone, not in its pictures: where the keyboard is.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 QImage PathProfileChart::image(qreal devicePixelRatio) const {

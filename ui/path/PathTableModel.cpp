@@ -83,23 +83,26 @@ QVariant PathTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return shown();
+    // A screen reader reads what the cell shows, as the column's head and the row's number
+    // tell where it is, and then the figure in full and its cautions, or what an input's text
+    // is read as.
     case Qt::AccessibleTextRole: {
-        if (!input) {
-            return QStringLiteral("%1 第 %2 行").arg(PathColumnName(column)).arg(index.row() + 1);
-        }
-        const auto field = FieldAt(element.kind, column);
-        return QStringLiteral("第 %1 行 %2")
-            .arg(index.row() + 1)
-            .arg(field ? PathFieldName(*field) : PathColumnName(column));
+        const QString text = shown();
+        return text.isEmpty() ? QStringLiteral("空") : text;
     }
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
+        const auto field = FieldAt(element.kind, column);
+        const QString place = QStringLiteral("第 %1 行 %2")
+                                  .arg(index.row() + 1)
+                                  .arg(field ? PathFieldName(*field) : PathColumnName(column));
+        const bool tip = role == Qt::ToolTipRole;
         if (input) {
             const QString hint = inputHint(element, column);
-            return role == Qt::ToolTipRole || !hint.isEmpty() ? QVariant(hint) : QVariant(shown());
+            return tip || !hint.isEmpty() ? hint : place;
         }
         if (!figures_.at(row) || column == PathColumn::Model) {
-            return role == Qt::ToolTipRole ? QVariant() : QVariant(shown());
+            return tip ? QString() : place;
         }
         const QString hint = figureHint(row, column);
         return stale_ ? StaleHint(QStringLiteral("计算")) + QLatin1Char('\n') + hint : hint;

@@ -476,6 +476,9 @@ QWidget* PathWindow::createTotals() {
     }
     conclusion_ = new QLabel(frame);
     shown_.addText(conclusion_, QStringLiteral("结论"));
+    // Reached from the keyboard, and read as its sentence, as the figures above it are.
+    conclusion_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    conclusion_->setFocusPolicy(Qt::StrongFocus);
     grid->addWidget(conclusion_, 2, 0, 1, 6);
     return frame;
 }
@@ -545,7 +548,9 @@ void PathWindow::showResult() {
     for (std::size_t i = 0; i < totals.size(); ++i) {
         shown_.show(totals_.at(i), totals[i].text, totals[i].hint, totals[i].caution);
     }
-    shown_.showText(conclusion_, PathConclusion(result, resultTexts_));
+    const QString conclusion = PathConclusion(result, resultTexts_);
+    shown_.showText(conclusion_, conclusion);
+    conclusion_->setAccessibleName(QStringLiteral("结论：") + conclusion);
     table_.showFigures(result);
     profile_->setProfile(result, ProfileLabels(result, resultTexts_));
     profile_->setSummary(ProfileSummary(result, resultTexts_));

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -314,22 +316,69 @@ private slots:
         QCOMPARE(field("总压降")->text(), drop + QStringLiteral(" *"));
     }
 
-    // Screen readers hear each cell by its row and column, and each figure with its value.
-    void cellsAreNamedByRowAndColumn() {
+    // A screen reader reads each cell as shown, where it is from the column's head and the
+    // row's number, then the figure in full with its cautions, or what an input was read as.
+    void cellsAreReadAsShown_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<PathColumn>("column");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("a flagged rise") << 3 << PathColumn::Rise << "温升"
+                                        << "超过允许温升 10 ℃";
+        QTest::newRow("a resistance") << 0 << PathColumn::Resistance << "电阻"
+                                      << "电阻 0.0106";
+        QTest::newRow("a via's hole") << 1 << PathColumn::FirstSize << "线宽/孔径 (mil)"
+                                      << "0.3mm → 0.3mm = 11.81 mil";
+        QTest::newRow("a kind") << 1 << PathColumn::Kind << "类型"
+                                << "第 2 行 类型";
+    }
+    void cellsAreReadAsShown() {
+        QFETCH(int, row);
+        QFETCH(PathColumn, column);
+        QFETCH(QString, head);
+        QFETCH(QString, described);
         setInputs(QStringLiteral("5"));
         pasteWhole(kReferenceLines);
         compute();
-        const QAbstractItemModel& table = window_->table();
-        QCOMPARE(table.index(1, int(PathColumn::FirstSize)).data(Qt::AccessibleTextRole),
-                 QStringLiteral("第 2 行 孔径"));
-        QCOMPARE(table.index(0, int(PathColumn::FirstSize)).data(Qt::AccessibleTextRole),
-                 QStringLiteral("第 1 行 线宽"));
-        QCOMPARE(table.index(0, int(PathColumn::Rise)).data(Qt::AccessibleTextRole),
-                 QStringLiteral("温升 第 1 行"));
-        QVERIFY(table.index(3, int(PathColumn::Rise))
-                    .data(Qt::AccessibleDescriptionRole)
-                    .toString()
-                    .contains(QStringLiteral("超过允许温升 10 ℃")));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->view());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, int(column));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), shown(row, column));
+        QVERIFY2(cell->text(QAccessible::Description).contains(described),
+                 qPrintable(cell->text(QAccessible::Description)));
+        const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(heads.size(), 1);
+        QCOMPARE(heads.front()->text(QAccessible::Name), head);
+        QCOMPARE(cell->tableCellInterface()->rowHeaderCells().front()->text(QAccessible::Name),
+                 QString::number(row + 1));
+    }
+
+    // 结论 is read as its sentence and reached by Tab, and so is the chart, read in words.
+    void conclusionAndChartAreReachedAndRead() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(kReferenceLines);
+        compute();
+        auto* conclusion = FindControl<QLabel>(*window_, "结论");
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(conclusion);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("结论：") + conclusion->text());
+        auto* chart = FindControl<QWidget>(*window_, "温升沿路径");
+        const QAccessibleInterface* chartRead = QAccessible::queryAccessibleInterface(chart);
+        QCOMPARE(chartRead->text(QAccessible::Name), QStringLiteral("温升沿路径"));
+        QVERIFY(chartRead->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("温升沿路径，全长")));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QSet<QWidget*> reached;
+        field("电流")->setFocus();
+        for (int i = 0; i < 40 && !reached.contains(QApplication::focusWidget()); ++i) {
+            reached.insert(QApplication::focusWidget());
+            QWidget* focused = QApplication::focusWidget();
+            // Tab moves between the table's cells; Ctrl+Tab leaves it.
+            QTest::keyClick(focused, Qt::Key_Tab,
+                            focused == window_->view() ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        QVERIFY(reached.contains(conclusion));
+        QVERIFY(reached.contains(chart));
     }
 
     // Typed from the keyboard alone: Tab and the arrows move between cells, typing replaces a
@@ -377,9 +426,10 @@ private slots:
         QCOMPARE(QString::fromStdString(trace.thickness), QStringLiteral("2oz"));
         QCOMPARE(QString::fromStdString(trace.length), QStringLiteral("40mm"));
         QCOMPARE(trace.layer, Layer::Inner);
-        // Ctrl+Tab leaves the table for the button after it, Ctrl+Shift+Tab for the one before.
+        // Ctrl+Tab leaves the table for the chart after it, Ctrl+Shift+Tab for the button
+        // before it.
         QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("copyImage"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("温升沿路径"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), view);
         QTest::keyClick(view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
