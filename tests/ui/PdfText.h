@@ -10,7 +10,8 @@ namespace tracecurrent {
 // ended by a form feed. A PDF it cannot read stops the run.
 inline QString PdfText(const QString& pdf) {
     QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!reader.waitForFinished(20000) || reader.exitCode() != 0) {
         qFatal("pdftotext (poppler-utils) could not read %s: %s", qPrintable(pdf),
                reader.readAllStandardError().constData());

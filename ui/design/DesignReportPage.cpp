@@ -40,28 +40,28 @@ ReportCell Input(double read, const QString& unit, const std::string& typed) {
 std::vector<std::pair<QString, ReportCell>> Inputs(const DesignResult& result,
                                                    const DesignTexts& typed) {
     const DesignInputs& inputs = result.inputs;
-    std::vector<std::pair<QString, ReportCell>> shown{
-        {QStringLiteral("求解"), {QuantityName(inputs.unknown)}}};
+    std::vector<std::pair<QString, ReportCell>> shown;
+    shown.emplace_back(QStringLiteral("求解"), ReportCell{QuantityName(inputs.unknown)});
     if (inputs.unknown != Unknown::Current) {
-        shown.push_back({QStringLiteral("电流"), Input(inputs.given.current, "A", typed.current)});
+        shown.emplace_back(QStringLiteral("电流"), Input(inputs.given.current, "A", typed.current));
     }
-    shown.push_back(
-        {QStringLiteral("铜厚"), Input(inputs.given.thicknessMils, "mil", typed.thickness)});
+    shown.emplace_back(QStringLiteral("铜厚"),
+                       Input(inputs.given.thicknessMils, "mil", typed.thickness));
     if (inputs.unknown != Unknown::Width) {
-        shown.push_back(
-            {QStringLiteral("线宽"), Input(inputs.given.widthMils, "mil", typed.width)});
+        shown.emplace_back(QStringLiteral("线宽"),
+                           Input(inputs.given.widthMils, "mil", typed.width));
     }
     if (inputs.unknown != Unknown::Rise) {
-        shown.push_back({QStringLiteral("温升"), Input(inputs.given.rise, "℃", typed.rise)});
+        shown.emplace_back(QStringLiteral("温升"), Input(inputs.given.rise, "℃", typed.rise));
     }
-    shown.push_back({QStringLiteral("长度"), inputs.lengthMils
-                                                 ? Input(*inputs.lengthMils, "mil", typed.length)
-                                                 : ReportCell{QStringLiteral("未填")}});
-    shown.push_back({QStringLiteral("环境温度"), Input(inputs.ambient, "℃", typed.ambient)});
+    shown.emplace_back(QStringLiteral("长度"), inputs.lengthMils
+                                                   ? Input(*inputs.lengthMils, "mil", typed.length)
+                                                   : ReportCell{QStringLiteral("未填")});
+    shown.emplace_back(QStringLiteral("环境温度"), Input(inputs.ambient, "℃", typed.ambient));
     for (const BoardField field : kBoardFields) {
         const QString given = inputs.board ? BoardConditionText(field, *inputs.board) : QString();
-        shown.push_back(
-            {BoardFieldName(field), {given.isEmpty() ? QStringLiteral("未填") : given}});
+        shown.emplace_back(BoardFieldName(field),
+                           ReportCell{given.isEmpty() ? QStringLiteral("未填") : given});
     }
     return shown;
 }
@@ -101,6 +101,7 @@ void DrawDesignReport(ReportPages& pages, const DesignResult& result, const Desi
         head << LayerName(layer);
     }
     std::vector<ReportRow> grid;
+    grid.reserve(kTraceModels.size() + 1);
     for (const TraceModel model : kTraceModels) {
         grid.push_back(
             GridRow(ModelName(model), model, unknown,
@@ -114,11 +115,11 @@ void DrawDesignReport(ReportPages& pages, const DesignResult& result, const Desi
         std::vector<std::pair<QString, ReportCell>> shownFactors;
         for (const BoardField field : kBoardFields) {
             const BoardFactor& factor = factors.of(field);
-            shownFactors.push_back(
-                {QString(),
-                 Figure(BoardFactorText(field, *result.inputs.board, factor), factor.beyondChart)});
+            shownFactors.emplace_back(
+                QString(),
+                Figure(BoardFactorText(field, *result.inputs.board, factor), factor.beyondChart));
         }
-        shownFactors.push_back({QString(), Figure(BoardProductText(factors))});
+        shownFactors.emplace_back(QString(), Figure(BoardProductText(factors)));
         pages.fields(shownFactors, 4);
         pages.paragraph(BoardBaseText(), true);
     } else {

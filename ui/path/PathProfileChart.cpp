@@ -110,8 +110,8 @@ bool PathProfileChart::widened() const {
 QRectF PathProfileChart::plot() const {
     const QFontMetricsF metrics(font());
     const double left = metrics.horizontalAdvance(QStringLiteral("0000 ℃")) + metrics.height();
-    return QRectF(left, metrics.height() * 1.5, width() - left - metrics.height(),
-                  height() - metrics.height() * 4.5);
+    return {left, metrics.height() * 1.5, width() - left - metrics.height(),
+            height() - metrics.height() * 4.5};
 }
 
 double PathProfileChart::top() const {

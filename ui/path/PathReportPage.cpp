@@ -39,12 +39,12 @@ std::vector<std::pair<QString, ReportCell>> Inputs(const PathResult& result) {
     };
     for (const BoardField field : kBoardFields) {
         const QString given = result.board ? BoardConditionText(field, *result.board) : QString();
-        inputs.push_back(
-            {BoardFieldName(field), {given.isEmpty() ? QStringLiteral("未填") : given}});
+        inputs.emplace_back(BoardFieldName(field),
+                            ReportCell{given.isEmpty() ? QStringLiteral("未填") : given});
     }
-    inputs.push_back(
-        {QStringLiteral("板况修正"),
-         Figure(result.board ? BoardProductText(result.boardFactors) : QStringLiteral("无"))});
+    inputs.emplace_back(
+        QStringLiteral("板况修正"),
+        Figure(result.board ? BoardProductText(result.boardFactors) : QStringLiteral("无")));
     return inputs;
 }
 
@@ -99,9 +99,9 @@ void DrawPathReport(ReportPages& pages, const PathResult& result, const PathText
     pages.section(QStringLiteral("整条路径"));
     std::vector<std::pair<QString, ReportCell>> totals;
     for (const PathTotalFigure& total : PathTotals(result, texts)) {
-        totals.push_back(
-            {total.name, Figure(total.text + (total.caution ? QStringLiteral(" *") : QString()),
-                                total.caution)});
+        totals.emplace_back(
+            total.name,
+            Figure(total.text + (total.caution ? QStringLiteral(" *") : QString()), total.caution));
     }
     pages.fields(totals, 2);
     pages.paragraph(QStringLiteral("结论：") + PathConclusion(result, texts));

@@ -54,6 +54,14 @@ bool PathTableModel::takesText(const PathElementTexts& element, PathColumn colum
     return column == PathColumn::Name || FieldAt(element.kind, column).has_value();
 }
 
+// A layer is one of the two; any other text is taken as typed.
+bool PathTableModel::accepts(const PathElementTexts& element, PathColumn column,
+                             const QString& text) const {
+    return takesText(element, column) &&
+           (column != PathColumn::Layer || text == LayerName(Layer::Outer) ||
+            text == LayerName(Layer::Inner));
+}
+
 QString PathTableModel::figureText(std::size_t row, PathColumn column) const {
     const auto& shown = figures_.at(row);
     return shown ? PathFigureText(*shown, elements_.at(row), column, judgement_) : QString();
@@ -136,10 +144,7 @@ bool PathTableModel::setData(const QModelIndex& index, const QVariant& value, in
     }
     const auto column = PathColumn(index.column());
     const QString typed = value.toString();
-    const PathElementTexts& element = elements_.at(std::size_t(index.row()));
-    if (!takesText(element, column) ||
-        (column == PathColumn::Layer && typed != LayerName(Layer::Outer) &&
-         typed != LayerName(Layer::Inner))) {
+    if (!accepts(elements_.at(std::size_t(index.row())), column, typed)) {
         return false;
     }
     if (typed == cellText(index.row(), column)) {
@@ -158,16 +163,16 @@ QString PathTableModel::cellText(int row, PathColumn column) const {
 
 bool PathTableModel::setCellText(int row, PathColumn column, const QString& text) {
     PathElementTexts& element = elements_.at(std::size_t(row));
+    if (!accepts(element, column, text)) {
+        return false;
+    }
+    const auto field = FieldAt(element.kind, column);
     if (column == PathColumn::Name) {
         element.name = text.toStdString();
-    } else if (const auto field = FieldAt(element.kind, column); !field) {
-        return false;
-    } else if (*field != PathField::Layer) {
-        TextOf(element, *field) = text.toStdString();
-    } else if (text == LayerName(Layer::Outer) || text == LayerName(Layer::Inner)) {
+    } else if (field == PathField::Layer) {
         element.layer = text == LayerName(Layer::Outer) ? Layer::Outer : Layer::Inner;
     } else {
-        return false;
+        TextOf(element, *field) = text.toStdString();
     }
     const QModelIndex cell = index(row, int(column));
     emit dataChanged(cell, cell);

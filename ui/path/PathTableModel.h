@@ -60,6 +60,7 @@ private:
     QString text(const PathElementTexts& element, PathColumn column) const;
     QString inputHint(const PathElementTexts& element, PathColumn column) const;
     bool takesText(const PathElementTexts& element, PathColumn column) const;
+    bool accepts(const PathElementTexts& element, PathColumn column, const QString& text) const;
     QString figureText(std::size_t row, PathColumn column) const;
     QString figureHint(std::size_t row, PathColumn column) const;
     bool flagged(std::size_t row, PathColumn column) const;

@@ -1,5 +1,5 @@
-#include "PdfText.h"
 #include "TraceDesignWindow.h"
+#include "PdfText.h"
 #include "WindowTesting.h"
 
 #include "chart/LogChart.h"

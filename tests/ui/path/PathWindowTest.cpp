@@ -802,7 +802,7 @@ private slots:
     // Undo and redo are in the table's menu too, naming what they undo and redo.
     void tableMenuUndoesAndRedoes() {
         auto* menu = FindControl<QMenu>(*window_, "rowMenu");
-        QAction* undo = FindControl<QAction>(*window_, "undo");
+        auto* undo = FindControl<QAction>(*window_, "undo");
         QVERIFY(menu->actions().contains(undo));
         QVERIFY(!undo->isEnabled());
         QTest::mouseClick(FindControl<QPushButton>(*window_, "addVia"), Qt::LeftButton);

@@ -267,9 +267,9 @@ void ReportPages::table(const QStringList& head, const std::vector<ReportRow>& r
                 painter_.fillRect(cell, CautionColour());
             }
             painter_.setPen(shown.figure && stale_ ? Qt::gray : Qt::black);
-            painter_.drawText(cell.adjusted(pad, 0, -pad, 0),
-                              (shown.figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                              shown.text);
+            const Qt::Alignment alignment =
+                (shown.figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            painter_.drawText(cell.adjusted(pad, 0, -pad, 0), int(alignment.toInt()), shown.text);
         }
         y_ += rowHeight;
         painter_.setPen(QPen(kRuleColour, points(0.3)));
