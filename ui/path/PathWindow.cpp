@@ -421,7 +421,12 @@ QWidget* PathWindow::createTable() {
             [this](const QPoint& at) { rowMenu_->exec(view_->viewport()->mapToGlobal(at)); });
     new SpaceOpensCell(*view_);
     columnFit_ = new ColumnFit(*view_);
-    view_->setMinimumHeight(view_->fontMetrics().height() * 8);
+    // At its smallest the table shows its head and three rows above a scroll bar, which keeps
+    // the whole window within a 1366 × 768 screen.
+    view_->setMinimumHeight(view_->horizontalHeader()->sizeHint().height() +
+                            3 * view_->verticalHeader()->defaultSectionSize() +
+                            view_->horizontalScrollBar()->sizeHint().height() +
+                            2 * view_->frameWidth());
     layout->addWidget(view_);
 
     const auto shortcut = [this](const QKeySequence& keys, auto handler) {

@@ -1244,6 +1244,28 @@ private slots:
                  QStringLiteral("允许温升“2000”过高：环境温度加允许温升达到了铜的熔点 1084 ℃，"
                                 "铜在此前就已熔化。请输入低于 1059 ℃ 的允许温升。"));
     }
+
+    // Made as small as it goes, the window keeps every control legible: buttons whole, the
+    // table's head and three rows, wrapped texts at their full height; and it fits a 1366 × 768
+    // screen under a title bar.
+    void smallestWindowStaysLegible() {
+        window_->resize(200, 150);
+        QApplication::processEvents();
+        QCOMPARE(window_->size(), window_->minimumSize());
+        for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(button->objectName()));
+        }
+        QTableView* view = window_->view();
+        QVERIFY(view->viewport()->height() >= 3 * view->verticalHeader()->defaultSectionSize());
+        QVERIFY(window_->width() <= 1366 && window_->height() <= 738);
+        for (const QLabel* label : window_->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->wordWrap() && !label->text().isEmpty()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            }
+        }
+    }
 };
 
 } // namespace tracecurrent
