@@ -34,22 +34,6 @@ bool Near(double value, double expected, double relative) {
     return std::abs(value - expected) <= relative * std::abs(expected);
 }
 
-// Pixels of the chart within a small distance of `colour`: the lines drawn in it.
-int PixelsOf(const QImage& image, const QColor& colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            count += std::abs(qRed(pixel) - colour.red()) +
-                                 std::abs(qGreen(pixel) - colour.green()) +
-                                 std::abs(qBlue(pixel) - colour.blue()) <
-                             40
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
-}
 
 } // namespace
 
