@@ -95,8 +95,9 @@ AllowedCurrents(const std::vector<ElementHeat>& elements, double ambient, double
     std::vector<HeatSegment> chain;
     for (std::size_t i = 0; i < n; ++i) {
         const Stretch stretch = StretchAround(i, coolingLengths, elements);
-        const auto [low, high] = std::minmax_element(aloneAllowed.begin() + stretch.first,
-                                                     aloneAllowed.begin() + stretch.last + 1);
+        const auto from = aloneAllowed.begin() + std::ptrdiff_t(stretch.first);
+        const auto [low, high] =
+            std::minmax_element(from, from + std::ptrdiff_t(stretch.last - stretch.first + 1));
         double below = std::log(*low);
         double above = std::log(*high);
         if (!(above - below > 1e-15)) {

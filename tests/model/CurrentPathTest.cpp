@@ -345,7 +345,7 @@ TEST_P(UniformPath, RisesAsIpc2152Alone) {
     ASSERT_TRUE(std::holds_alternative<DesignInputs>(inputs));
     const auto design = ComputeDesign(std::get<DesignInputs>(inputs));
     ASSERT_TRUE(std::holds_alternative<DesignResult>(design));
-    const DesignResult& designed = std::get<DesignResult>(design);
+    const auto& designed = std::get<DesignResult>(design);
     const double sized = designed.boardCorrection
                              ? designed.boardCorrection->cell(c.layer).point.rise
                              : designed.cell(TraceModel::Ipc2152, c.layer).point.rise;

@@ -56,7 +56,7 @@ private:
 
     QRectF plot() const;
     double top() const; // ℃ at the plot's top
-    double yAt(double rise, const QRectF& plot) const;
+    static double yAt(double rise, const QRectF& plot, double ceiling);
     // The drawn share of the path's width each element takes.
     std::vector<double> shares() const;
     void paint(QPainter& painter) const;

@@ -2,7 +2,6 @@
 
 #include "CalcFailure.h"
 #include "DesignMessage.h"
-#include "fields/BoardInputs.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -14,6 +13,7 @@
 #include "ViaMessage.h"
 #include "ViaWindow.h"
 #include "chart/LogChart.h"
+#include "fields/BoardInputs.h"
 #include "window/FailureMessage.h"
 
 #include <QAbstractItemView>
