@@ -34,7 +34,6 @@ bool Near(double value, double expected, double relative) {
     return std::abs(value - expected) <= relative * std::abs(expected);
 }
 
-
 } // namespace
 
 // The fusing window driven as a user drives it: text typed into its fields, Enter, its

@@ -179,10 +179,11 @@ private slots:
                      middle.contains(QStringLiteral("单独 124.6 ℃")),
                  qPrintable(middle));
         const QString description = chart.accessibleDescription();
-        QVERIFY2(description.contains(QStringLiteral("最高温升 %1 ℃，在第 2 行（走线）距其起点 1.000 mm")
-                                          .arg(Significant(neck.rise))) &&
-                     description.contains(QStringLiteral("相邻元件使其变凉：第 2 行")),
-                 qPrintable(description));
+        QVERIFY2(
+            description.contains(QStringLiteral("最高温升 %1 ℃，在第 2 行（走线）距其起点 1.000 mm")
+                                     .arg(Significant(neck.rise))) &&
+                description.contains(QStringLiteral("相邻元件使其变凉：第 2 行")),
+            qPrintable(description));
         const QColor blue = SeriesColour(0);
         QVERIFY(PixelsOf(chart.image(1), blue) > 50);
 
