@@ -4,10 +4,8 @@
 #include "results/FigureText.h"
 #include "results/ResultField.h"
 
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +35,7 @@ QString Millimetres(double length) {
 
 } // namespace
 
-PathProfileChart::PathProfileChart(QWidget* parent) : ChartPicture(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+PathProfileChart::PathProfileChart(QWidget* parent) : ChartPicture(parent) {}
 
 void PathProfileChart::setProfile(const PathResult& result, std::vector<QString> labels) {
     elements_.clear();
@@ -54,21 +50,6 @@ void PathProfileChart::setProfile(const PathResult& result, std::vector<QString>
     hottestAlong_ = result.elements.at(result.hottest).peakMillimetres;
     hottestRise_ = result.elements.at(result.hottest).rise;
     update();
-}
-
-void PathProfileChart::setStaleNotice(const QString& notice) {
-    staleNotice_ = notice;
-    describe();
-    update();
-}
-
-void PathProfileChart::setSummary(const QString& summary) {
-    summary_ = summary;
-    describe();
-}
-
-void PathProfileChart::describe() {
-    setAccessibleDescription(stale() ? staleNotice_ + QLatin1Char(' ') + summary_ : summary_);
 }
 
 std::vector<double> PathProfileChart::shares() const {
@@ -137,7 +118,7 @@ std::vector<QRectF> PathProfileChart::bands() const {
 QString PathProfileChart::textAt(const QPointF& position) const {
     QStringList lines;
     if (stale()) {
-        lines << staleNotice_;
+        lines << staleNotice();
     }
     const std::vector<QRectF> placed = bands();
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -168,34 +149,6 @@ QString PathProfileChart::textAt(const QPointF& position) const {
                      .arg(Degrees(rise), Degrees(elements_[i].aloneRise));
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-bool PathProfileChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = textAt(help->pos());
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), text, this);
-        }
-        return true;
-    }
-    return ChartPicture::event(event);
-}
-
-void PathProfileChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paint(painter);
-}
-
-QImage PathProfileChart::image(qreal devicePixelRatio) const {
-    QImage image(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(palette().color(QPalette::Window));
-    QPainter painter(&image);
-    paint(painter);
-    return image;
 }
 
 void PathProfileChart::paint(QPainter& painter) const {
