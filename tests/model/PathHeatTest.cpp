@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace tracecurrent {
@@ -21,7 +22,7 @@ ElementHeat Neck(double lengthMetres) {
 }
 
 ElementHeat Vias() {
-    return {4 * M_PI * 0.325e-3 * 25e-6, 1.6e-3, 18.606461, 5, 1 / 0.44};
+    return {4 * std::numbers::pi * 0.325e-3 * 25e-6, 1.6e-3, 18.606461, 5, 1 / 0.44};
 }
 
 // Alone and long, an element settles at the rise its model gives it, at any current.
