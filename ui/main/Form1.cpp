@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MakerLinks.h"
+#include "OverloadWindow.h"
 #include "PathWindow.h"
 #include "Picture.h"
 #include "ResultHint.h"
@@ -203,6 +204,8 @@ void Form1::createMenuBar() {
     });
     addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
     addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { ShowSingleWindow(pathWindow_); });
+    addCommand(QStringLiteral("过载与脉冲"), Qt::Key_F9,
+               [this] { ShowSingleWindow(overloadWindow_); });
 }
 
 // An element another window hands over goes at the end of the path, in the path's window.
@@ -287,7 +290,7 @@ void Form1::showResult() {
 void Form1::closeEvent(QCloseEvent* event) {
     for (QWidget* window : std::initializer_list<QWidget*>{
              form2_.get(), form3_.get(), designWindow_.get(), viaWindow_.get(), fusingWindow_.get(),
-             pathWindow_.get()}) {
+             pathWindow_.get(), overloadWindow_.get()}) {
         if (window) {
             window->close();
         }
