@@ -191,6 +191,31 @@ void ComputeTrain(OverloadResult& result, const HeatingGrid& grid) {
     result.withstandCurrent = TrainWithstandCurrent(inputs.trace, train, inputs.allowedRise, grid);
 }
 
+// Whether every figure of a result is one to show: a trace far beyond any board's sizes, or a
+// current far beyond any trace's, can carry the doubles past what they hold.
+bool Holds(const OverloadResult& result) {
+    const auto finite = [](std::optional<double> value) {
+        return !value || (std::isfinite(*value) && *value >= 0);
+    };
+    const bool train = result.inputs.mode == OverloadMode::Train;
+    const auto end = train ? result.settled.peakRise : result.riseAtEnd;
+    bool holds = (end || result.meltedAt) && finite(end) && finite(result.meltedAt) &&
+                 finite(result.withstandSeconds) && std::isfinite(result.withstandCurrent) &&
+                 result.withstandCurrent > 0 && std::isfinite(result.surfaceLoss) &&
+                 result.withstand.steadyCurrent > 0 && !result.withstand.allowed.empty();
+    for (const auto* samples : {&result.rise, &result.rmsRise}) {
+        for (const RiseSample& sample : *samples) {
+            holds = holds && std::isfinite(sample.rise) && std::isfinite(sample.seconds);
+        }
+    }
+    for (const auto* points : {&result.withstand.allowed, &result.withstand.melting}) {
+        for (const WithstandPoint& point : *points) {
+            holds = holds && std::isfinite(point.current) && point.current > 0;
+        }
+    }
+    return holds;
+}
+
 } // namespace
 
 bool IsDutyText(std::string_view text) {
@@ -357,8 +382,15 @@ WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
         }
         curves.allowed.push_back({std::max(*seconds, kOverloadShortestSeconds), current});
     }
-    for (double seconds = kOverloadShortestSeconds; seconds <= kOverloadLongestSeconds * 1.0001;
+    curves.adiabaticLimit = AdiabaticLimitSeconds(trace.thicknessMils, trace.layer);
+    const double meltingEnd = std::min(kOverloadLongestSeconds, 10 * curves.adiabaticLimit);
+    std::vector<double> times;
+    for (double seconds = kOverloadShortestSeconds; seconds < meltingEnd;
          seconds *= std::sqrt(10.0)) {
+        times.push_back(seconds);
+    }
+    times.push_back(meltingEnd);
+    for (const double seconds : times) {
         const FusingPoint point{0, seconds, trace.widthMils, trace.thicknessMils};
         if (const auto current = SolveFusing(FusingModel::EnergyBalance, FusingUnknown::Current,
                                              point, trace.ambient)) {
@@ -383,6 +415,11 @@ std::variant<OverloadResult, OverloadFailure> ComputeOverload(const OverloadInpu
         ComputeTrain(result, grid);
     }
     result.withstand = WithstandCurvesOf(inputs.trace, inputs.allowedRise, grid);
+    if (!Holds(result)) {
+        const OverloadField field =
+            inputs.mode == OverloadMode::Single ? OverloadField::Current : OverloadField::PeakCurrent;
+        return InputFailure(InputProblem::OutOfReach, field);
+    }
     return result;
 }
 

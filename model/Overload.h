@@ -119,7 +119,10 @@ struct WithstandPoint {
 // The trace's time-current curves, from kOverloadShortestSeconds to an hour.
 struct WithstandCurves {
     std::vector<WithstandPoint> allowed; // this model's, reaching the allowed rise
-    std::vector<WithstandPoint> melting; // the copper-only energy balance of 熔断电流
+    // The copper-only energy balance of 熔断电流, out to ten times its adiabatic limit: far
+    // beyond it the board takes up more and more of the heat, and it no longer speaks.
+    std::vector<WithstandPoint> melting;
+    double adiabaticLimit = 0; // s
     double steadyCurrent = 0;            // IPC-2152's at the allowed rise: the asymptote
 };
 

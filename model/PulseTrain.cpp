@@ -181,7 +181,7 @@ SettledTrain SettleTrain(const HeatedTrace& trace, const PulseTrain& train,
     const Settling settling = Settle(trace, train, grid);
     const ThermalChain& chain = settling.maps.chain;
     settled.surfaceLoss = chain.surfaceLoss;
-    settled.troughRise = settling.trough;
+    settled.troughRise = std::isfinite(settling.trough) ? settling.trough : 0;
     const auto rms = Ipc2152SteadyRise(trace, train.rmsCurrent());
     if (rms && *rms < chain.meltingRise) {
         settled.rmsSteadyRise = rms;

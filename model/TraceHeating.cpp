@@ -503,6 +503,9 @@ std::optional<double> TimeToReach(const HeatingRun& run, double rise) {
             if (previousTime == 0) {
                 return sample.seconds * rise / sample.rise;
             }
+            if (!(sample.rise > previousRise)) {
+                return sample.seconds;
+            }
             return std::exp(Interpolated(rise, previousRise, sample.rise, std::log(previousTime),
                                          std::log(sample.seconds)));
         }

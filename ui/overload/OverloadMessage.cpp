@@ -81,6 +81,9 @@ Message OverloadFailureMessage(const OverloadFailure& failure) {
         if (failure.input == InputProblem::TooHot) {
             text = AmbientTooHotText();
         }
+        if (failure.input == InputProblem::OutOfReach) {
+            text = QStringLiteral("这样的走线或电流超出了模型可计算的范围，请检查输入。");
+        }
         break;
     case OverloadProblem::BeyondAnHour:
         text = QStringLiteral("%1不能超过 1 小时（3600 s）：到那时任何走线都早已达到稳态，"

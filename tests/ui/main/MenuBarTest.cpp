@@ -2,6 +2,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "FusingWindow.h"
+#include "OverloadWindow.h"
 #include "MainWindowFixture.h"
 #include "PathWindow.h"
 #include "Recommendation.h"
@@ -74,14 +75,14 @@ private:
     }
 
 private slots:
-    void eightDirectCommandsInOrder() {
+    void nineDirectCommandsInOrder() {
         QStringList captions;
         for (const QAction* action : window_->menuBar()->actions()) {
             captions << action->text();
             QVERIFY(!action->menu());
         }
         QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
-                                        "过孔计算", "熔断电流", "电流路径"}));
+                                        "过孔计算", "熔断电流", "电流路径", "过载与脉冲"}));
     }
 
     void messageBoxes_data() {
@@ -125,6 +126,8 @@ private slots:
         QVERIFY(window_->fusingWindow() && window_->fusingWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F8);
         QVERIFY(window_->pathWindow() && window_->pathWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F9);
+        QVERIFY(window_->overloadWindow() && window_->overloadWindow()->isVisible());
     }
 
     // The added windows, wider than the window system's default place leaves room for,
@@ -486,6 +489,7 @@ private slots:
         choose(QStringLiteral("过孔计算"));
         choose(QStringLiteral("熔断电流"));
         choose(QStringLiteral("电流路径"));
+        QTest::keyClick(window_.get(), Qt::Key_F9);
         window_->close();
         QVERIFY(!window_->referenceWindow()->isVisible());
         QVERIFY(!window_->contactWindow()->isVisible());
@@ -493,6 +497,7 @@ private slots:
         QVERIFY(!window_->viaWindow()->isVisible());
         QVERIFY(!window_->fusingWindow()->isVisible());
         QVERIFY(!window_->pathWindow()->isVisible());
+        QVERIFY(!window_->overloadWindow()->isVisible());
     }
 };
 
