@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -194,7 +195,7 @@ OverloadWindow::OverloadWindow()
     column->addWidget(createCurrent());
     auto* commands = new QHBoxLayout;
     commands->addStretch();
-    AddCommandButtons(
+    const CommandButtons buttons = AddCommandButtons(
         *commands, QStringLiteral("输入和结果"), [this] { compute(); }, [this] { copyResults(); });
     column->addLayout(commands);
     note_ = new NoteLine;
@@ -212,6 +213,7 @@ OverloadWindow::OverloadWindow()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetUpWindowKeys(*this, [this] { copyResults(); });
+    orderTabs(buttons);
     shown_.followStale([this](const QString& notice) {
         riseChart_->chart().setStaleNotice(notice);
         withstandChart_->chart().setStaleNotice(notice);
@@ -249,6 +251,28 @@ void OverloadWindow::takeTrace(Layer layer, const QString& width, const QString&
     inputs_[OverloadInput::Width]->setText(width);
     inputs_[OverloadInput::Thickness]->setText(thickness);
     compute();
+}
+
+// The layer, the trace's fields, the current's, then the board's and the buttons; each group
+// of options is one stop, its arrow keys choose within it.
+void OverloadWindow::orderTabs(const CommandButtons& buttons) {
+    QList<QWidget*> order{outer_, inner_};
+    for (const OverloadInput input :
+         {OverloadInput::Width, OverloadInput::Thickness, OverloadInput::Ambient,
+          OverloadInput::AllowedRise}) {
+        order << inputs_[input];
+    }
+    order << single_ << train_;
+    for (const OverloadInput input :
+         {OverloadInput::Current, OverloadInput::Duration, OverloadInput::PeakCurrent,
+          OverloadInput::OnTime, OverloadInput::Period, OverloadInput::BoardThickness,
+          OverloadInput::PlaneDistance, OverloadInput::Conductivity}) {
+        order << inputs_[input];
+    }
+    order << buttons.compute << buttons.copy;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
 }
 
 QRadioButton* OverloadWindow::addOption(QWidget& parent, const QString& text, const QString& name,

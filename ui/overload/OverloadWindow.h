@@ -6,6 +6,7 @@
 #include "fields/InputFields.h"
 #include "results/ResultFigures.h"
 #include "window/Message.h"
+#include "window/WindowCommands.h"
 #include "window/NoteLine.h"
 
 #include <QWidget>
@@ -68,6 +69,7 @@ private:
     QWidget* createCurrent();
     QWidget* createResults();
     QWidget* createCharts();
+    void orderTabs(const CommandButtons& buttons);
     QRadioButton* addOption(QWidget& parent, const QString& text, const QString& name,
                             const QString& tip);
     Layer chosenLayer() const;
