@@ -180,13 +180,14 @@ void ComputeTrain(OverloadResult& result, const HeatingGrid& grid) {
     if (peak.meltedAt && *peak.meltedAt <= train.onSeconds) {
         result.meltedAt = peak.meltedAt;
     } else if (!result.settled.peakRise) {
-        result.meltedAt =
-            TrainTimeToReach(inputs.trace, train, kCopperMeltingPoint - inputs.trace.ambient,
-                             kTrainHorizonSeconds, grid);
+        result.meltedAt = TrainTimeToReach(inputs.trace, train, result.settled.calibrationCurrent,
+                                           kCopperMeltingPoint - inputs.trace.ambient,
+                                           kTrainHorizonSeconds, grid);
     }
     if (!result.settled.peakRise || *result.settled.peakRise > inputs.allowedRise) {
         result.withstandSeconds =
-            TrainTimeToReach(inputs.trace, train, inputs.allowedRise, kTrainHorizonSeconds, grid);
+            TrainTimeToReach(inputs.trace, train, result.settled.calibrationCurrent,
+                             inputs.allowedRise, kTrainHorizonSeconds, grid);
     }
     result.withstandCurrent = TrainWithstandCurrent(inputs.trace, train, inputs.allowedRise, grid);
 }
@@ -370,8 +371,10 @@ WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
     curves.steadyCurrent = SteadyCurrent(trace, allowedRise);
     // Currents from the one that reaches the rise in the shortest time down towards the
     // steady one, closer and closer to it, where the time grows without bound.
-    const double fastest = WithstandCurrent(trace, kOverloadShortestSeconds, allowedRise, grid);
-    constexpr int kCurrents = 28;
+    // The copper alone reaches the rise in a microsecond at the least current that can; the
+    // board's share then is a few per cent, so the curve starts within a hair of 1 µs.
+    const double fastest = AdiabaticCurrent(trace, kOverloadShortestSeconds, allowedRise);
+    constexpr int kCurrents = 20;
     const double span = fastest / curves.steadyCurrent - 1;
     for (int i = 0; i <= kCurrents; ++i) {
         const double excess = span * std::pow(1e-7, static_cast<double>(i) / kCurrents);
@@ -380,7 +383,7 @@ WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
         if (!seconds || *seconds > kOverloadLongestSeconds) {
             break;
         }
-        curves.allowed.push_back({std::max(*seconds, kOverloadShortestSeconds), current});
+        curves.allowed.push_back({*seconds, current});
     }
     curves.adiabaticLimit = AdiabaticLimitSeconds(trace.thicknessMils, trace.layer);
     const double meltingEnd = std::min(kOverloadLongestSeconds, 10 * curves.adiabaticLimit);
@@ -400,8 +403,9 @@ WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
     return curves;
 }
 
-std::variant<OverloadResult, OverloadFailure> ComputeOverload(const OverloadInputs& inputs,
-                                                              const HeatingGrid& grid) {
+std::variant<OverloadResult, OverloadFailure>
+ComputeOverload(const OverloadInputs& inputs, const HeatingGrid& grid,
+                const std::optional<WithstandCurves>& known) {
     OverloadResult result;
     result.inputs = inputs;
     if (inputs.mode == OverloadMode::Single) {
@@ -414,10 +418,11 @@ std::variant<OverloadResult, OverloadFailure> ComputeOverload(const OverloadInpu
         }
         ComputeTrain(result, grid);
     }
-    result.withstand = WithstandCurvesOf(inputs.trace, inputs.allowedRise, grid);
+    result.withstand = known ? *known : WithstandCurvesOf(inputs.trace, inputs.allowedRise, grid);
     if (!Holds(result)) {
-        const OverloadField field =
-            inputs.mode == OverloadMode::Single ? OverloadField::Current : OverloadField::PeakCurrent;
+        const OverloadField field = inputs.mode == OverloadMode::Single
+                                        ? OverloadField::Current
+                                        : OverloadField::PeakCurrent;
         return InputFailure(InputProblem::OutOfReach, field);
     }
     return result;

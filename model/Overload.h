@@ -123,7 +123,7 @@ struct WithstandCurves {
     // beyond it the board takes up more and more of the heat, and it no longer speaks.
     std::vector<WithstandPoint> melting;
     double adiabaticLimit = 0; // s
-    double steadyCurrent = 0;            // IPC-2152's at the allowed rise: the asymptote
+    double steadyCurrent = 0;  // IPC-2152's at the allowed rise: the asymptote
 };
 
 WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
@@ -150,7 +150,10 @@ struct OverloadResult {
     WithstandCurves withstand;
 };
 
-std::variant<OverloadResult, OverloadFailure> ComputeOverload(const OverloadInputs& inputs,
-                                                              const HeatingGrid& grid = {});
+// Everything the window shows. The withstand curves depend on the trace and the allowed rise
+// alone: `known`, worked for the same, is taken as it is instead of worked again.
+std::variant<OverloadResult, OverloadFailure>
+ComputeOverload(const OverloadInputs& inputs, const HeatingGrid& grid = {},
+                const std::optional<WithstandCurves>& known = std::nullopt);
 
 } // namespace tracecurrent

@@ -128,6 +128,7 @@ double CalibrationCurrent(const HeatedTrace& trace, double rise) {
 
 struct Settling {
     TrainMaps maps;
+    double calibration = 0;
     double trough = 0;
     double peak = 0;
 };
@@ -137,6 +138,7 @@ Settling Settle(const HeatedTrace& trace, const PulseTrain& train, const Heating
     // The current the settled peak asks the faces of, for faces set at `calibration`; 0 where
     // the train does not settle short of melting.
     const auto asked = [&](double calibration) {
+        settling.calibration = calibration;
         settling.maps = MapsOf(trace, train, calibration, grid);
         std::tie(settling.trough, settling.peak) = SettledRises(settling.maps);
         return Settles(settling.trough, settling.peak, settling.maps.chain)
@@ -181,6 +183,7 @@ SettledTrain SettleTrain(const HeatedTrace& trace, const PulseTrain& train,
     const Settling settling = Settle(trace, train, grid);
     const ThermalChain& chain = settling.maps.chain;
     settled.surfaceLoss = chain.surfaceLoss;
+    settled.calibrationCurrent = settling.calibration;
     settled.troughRise = std::isfinite(settling.trough) ? settling.trough : 0;
     const auto rms = Ipc2152SteadyRise(trace, train.rmsCurrent());
     if (rms && *rms < chain.meltingRise) {
@@ -208,9 +211,9 @@ std::optional<double> SettledPeakRise(const HeatedTrace& trace, const PulseTrain
 // rise is found bit by bit from the maps of 2^j periods, squared from one period's; then the
 // time within the next on-time, by bisection on the exact rise there.
 std::optional<double> TrainTimeToReach(const HeatedTrace& trace, const PulseTrain& train,
-                                       double rise, double horizonSeconds,
-                                       const HeatingGrid& grid) {
-    const TrainMaps maps = Settle(trace, train, grid).maps;
+                                       double calibrationCurrent, double rise,
+                                       double horizonSeconds, const HeatingGrid& grid) {
+    const TrainMaps maps = MapsOf(trace, train, calibrationCurrent, grid);
     const auto peakAfter = [&](const VectorXd& start) {
         return CopperRise(maps.chain, maps.on.decay * start + maps.on.added);
     };

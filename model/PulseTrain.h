@@ -26,6 +26,8 @@ struct SettledTrain {
     // would melt the copper.
     std::optional<double> rmsSteadyRise;
     double surfaceLoss = 0; // W/(m²·K)
+    // The steady current whose faces the train heats: the one whose steady rise is the peak.
+    double calibrationCurrent = 0; // A
 };
 
 // The train's settled state, worked exactly in time on the board's chain: over an on-time and
@@ -43,9 +45,10 @@ std::optional<double> SettledPeakRise(const HeatedTrace& trace, const PulseTrain
                                       double calibrationCurrent, const HeatingGrid& grid = {});
 
 // How long the train runs before the copper's peak first reaches `rise`, to within a
-// millionth of an on-time; nothing when it does not within `horizonSeconds`.
+// millionth of an on-time, on the faces of `calibrationCurrent` (a settled train's); nothing
+// when it does not within `horizonSeconds`.
 std::optional<double> TrainTimeToReach(const HeatedTrace& trace, const PulseTrain& train,
-                                       double rise, double horizonSeconds,
-                                       const HeatingGrid& grid = {});
+                                       double calibrationCurrent, double rise,
+                                       double horizonSeconds, const HeatingGrid& grid = {});
 
 } // namespace tracecurrent

@@ -394,9 +394,11 @@ HeatingRun RunHeating(const ThermalChain& chain, double seconds, std::optional<d
     run.surfaceLoss = chain.surfaceLoss;
     const std::size_t cells = chain.capacity.size();
     std::vector<double> rise(cells, 0);
-    std::vector<double> diagonal;
+    // K + h·F − β·E, the same at every step; each step adds C/dt to its diagonal.
+    std::vector<double> stiffness;
     std::vector<double> beside;
-    std::vector<double> rhs(cells);
+    Assemble(chain, 0, chain.heatingPerKelvin, stiffness, beside);
+    std::vector<double> diagonal(cells);
     std::vector<double> before(cells);
     double latent = 0; // J/m taken up in melting
     bool melting = false;
@@ -411,21 +413,21 @@ HeatingRun RunHeating(const ThermalChain& chain, double seconds, std::optional<d
         if (!(step > 0)) {
             continue;
         }
-        before = rise;
+        before.swap(rise);
         const auto march = [&](bool pinned) {
-            Assemble(chain, step, chain.heatingPerKelvin, diagonal, beside);
             for (std::size_t i = 0; i < cells; ++i) {
-                rhs[i] = chain.capacity[i] / step * before[i];
+                const double held = chain.capacity[i] / step;
+                diagonal[i] = stiffness[i] + held;
+                rise[i] = held * before[i];
             }
-            rhs[0] += chain.heatingAtAmbient;
+            rise[0] += chain.heatingAtAmbient;
             if (!pinned) {
-                rise = rhs;
                 return SolveTridiagonal(diagonal, beside, rise);
             }
             // The copper at its melting point: the board alone, held there at its inner edge.
             std::vector<double> boardDiagonal(diagonal.begin() + 1, diagonal.end());
             std::vector<double> boardBeside(beside.begin() + 1, beside.end());
-            std::vector<double> boardRhs(rhs.begin() + 1, rhs.end());
+            std::vector<double> boardRhs(rise.begin() + 1, rise.end());
             boardRhs[0] += chain.conductance[0] * chain.meltingRise;
             const bool solved = SolveTridiagonal(boardDiagonal, boardBeside, boardRhs);
             rise[0] = chain.meltingRise;

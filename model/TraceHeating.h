@@ -15,6 +15,8 @@ struct HeatedTrace {
     double thicknessMils = 0;
     double ambient = 25; // ℃: the copper's, the board's and the air's at the start
     std::optional<BoardConditions> board; // nothing: IPC-2152's base board
+
+    friend bool operator==(const HeatedTrace&, const HeatedTrace&) = default;
 };
 
 // How finely the board and the time are cut, named so that a test can refine both and compare.

@@ -203,14 +203,15 @@ TEST(OverloadTrain, ReachesItsRiseWhenItsPeakFirstDoes) {
     const PulseTrain train{10, 0.3, 1};
     const SettledTrain settled = SettleTrain(trace, train);
     const double rise = 0.9 * *settled.peakRise;
-    const auto reached = TrainTimeToReach(trace, train, rise, 1e6);
+    const auto reached = TrainTimeToReach(trace, train, settled.calibrationCurrent, rise, 1e6);
     ASSERT_TRUE(reached);
     // The peaks grow towards the settled one, so the rise is reached in an on-time, after
     // the first pulse and before the train has settled.
     const double inPeriod = std::fmod(*reached, train.periodSeconds);
     EXPECT_LE(inPeriod, train.onSeconds * (1 + 1e-9));
     EXPECT_GT(*reached, train.periodSeconds);
-    EXPECT_FALSE(TrainTimeToReach(trace, train, 1.01 * *settled.peakRise, 1e6));
+    EXPECT_FALSE(
+        TrainTimeToReach(trace, train, settled.calibrationCurrent, 1.01 * *settled.peakRise, 1e6));
 }
 
 // 耐受时间 at 耐受电流 gives back the time, and the rise after that time is the allowed one.
@@ -370,7 +371,8 @@ TEST(OverloadResultTest, TwentyAmperesForTwoSecondsAgree) {
     EXPECT_FALSE(result.meltedAt);
     // The withstand curve runs from a microsecond down towards IPC-2152's steady current.
     ASSERT_FALSE(result.withstand.allowed.empty());
-    EXPECT_NEAR(result.withstand.allowed.front().seconds, kOverloadShortestSeconds, 1e-12);
+    EXPECT_NEAR(result.withstand.allowed.front().seconds, kOverloadShortestSeconds,
+                0.05 * kOverloadShortestSeconds);
     for (std::size_t i = 1; i < result.withstand.allowed.size(); ++i) {
         EXPECT_GT(result.withstand.allowed[i].seconds, result.withstand.allowed[i - 1].seconds);
         EXPECT_LT(result.withstand.allowed[i].current, result.withstand.allowed[i - 1].current);

@@ -61,16 +61,16 @@ void ShowRiseChart(LogChart& chart, const OverloadResult& result) {
         series.push_back(RiseSeries(QStringLiteral("峰值电流持续"), result.rise, 1));
         series.push_back(RiseSeries(QStringLiteral("有效值电流持续"), result.rmsRise, 0));
         if (result.settled.peakRise) {
-            series.push_back(Level(QStringLiteral("稳定后峰值温升"), *result.settled.peakRise,
-                                   SeriesColour(2)));
+            series.push_back(
+                Level(QStringLiteral("稳定后峰值温升"), *result.settled.peakRise, SeriesColour(2)));
             highest = std::max(highest, *result.settled.peakRise);
         }
         guides.push_back({inputs.train.onSeconds,
                           QStringLiteral("导通 %1").arg(WithPrefix(inputs.train.onSeconds, "s"))});
     } else {
         series.push_back(RiseSeries(QStringLiteral("电流持续"), result.rise, 0));
-        guides.push_back({inputs.seconds,
-                          QStringLiteral("过载结束 %1").arg(WithPrefix(inputs.seconds, "s"))});
+        guides.push_back(
+            {inputs.seconds, QStringLiteral("过载结束 %1").arg(WithPrefix(inputs.seconds, "s"))});
         if (result.riseAtEnd) {
             markers.push_back({QPointF(inputs.seconds, *result.riseAtEnd), SeriesColour(0),
                                QStringLiteral("持续后温升"),
@@ -103,9 +103,10 @@ QString RiseChartSummary(const OverloadResult& result) {
                                   "虚线为允许温升 %1。")
                        .arg(RiseText(inputs.allowedRise));
     if (IsTrain(result)) {
-        text += QStringLiteral("两条线分别为峰值电流和有效值电流持续通过时的温升，脉冲串的温升在两者"
-                               "之间；稳定后峰值温升 %1。")
-                    .arg(EndText(result));
+        text +=
+            QStringLiteral("两条线分别为峰值电流和有效值电流持续通过时的温升，脉冲串的温升在两者"
+                           "之间；稳定后峰值温升 %1。")
+                .arg(EndText(result));
     } else {
         text += QStringLiteral("竖线为过载结束的 %1，此时温升 %2。")
                     .arg(WithPrefix(inputs.seconds, "s"), EndText(result));
@@ -155,10 +156,11 @@ void ShowWithstandChart(LogChart& chart, const OverloadResult& result) {
 QString WithstandChartSummary(const OverloadResult& result) {
     const WithstandCurves& curves = result.withstand;
     QString text =
-        QStringLiteral("对数坐标：横轴为时间，1 µs 至 1 小时；纵轴为电流（A）。一条线为本模型中在各"
-                       "时间内达到允许温升 %1 的电流，随时间下降，趋近 IPC-2152 的稳态电流 %2 A"
-                       "（虚线）；另一条为熔断电流窗口按能量平衡在各时间内熔化铜的电流，只画到其绝热"
-                       "时限的十倍，超出绝热时限的部分为虚点。")
+        QStringLiteral(
+            "对数坐标：横轴为时间，1 µs 至 1 小时；纵轴为电流（A）。一条线为本模型中在各"
+            "时间内达到允许温升 %1 的电流，随时间下降，趋近 IPC-2152 的稳态电流 %2 A"
+            "（虚线）；另一条为熔断电流窗口按能量平衡在各时间内熔化铜的电流，只画到其绝热"
+            "时限的十倍，超出绝热时限的部分为虚点。")
             .arg(RiseText(result.inputs.allowedRise), Significant(curves.steadyCurrent));
     if (!IsTrain(result)) {
         text += QStringLiteral("圆圈为 %1 内的耐受电流 %2。")

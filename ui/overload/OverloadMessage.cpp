@@ -119,9 +119,10 @@ Message OverloadBoardFailureMessage(const BoardFailure& failure) {
                    : ConversionExplanation(name, Dimension::TraceWidth, failure.conversion);
         text += QStringLiteral("不填则按 IPC-2152 的基准板计算。");
     } else if (failure.problem == InputProblem::BeyondModel) {
-        text = QStringLiteral("板材导热系数达到约 %1 W/(m·K) 及以上时，IPC-2152 的板材修正图不再"
-                              "适用（金属基板、陶瓷基板等）。请清空此项，或填写 0.18–0.34 附近的值。")
-                   .arg(ConductivityBeyondChart(), 0, 'f', 2);
+        text =
+            QStringLiteral("板材导热系数达到约 %1 W/(m·K) 及以上时，IPC-2152 的板材修正图不再"
+                           "适用（金属基板、陶瓷基板等）。请清空此项，或填写 0.18–0.34 附近的值。")
+                .arg(ConductivityBeyondChart(), 0, 'f', 2);
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
 }

@@ -58,7 +58,8 @@ QString EndHint(const OverloadResult& result) {
         hint = QStringLiteral("铜在电流开始后 %1 熔化（升到熔点 1084 ℃ 并吸收熔化潜热）。")
                    .arg(WithPrefix(*result.meltedAt, "s"));
         if (*result.meltedAt < 1e-3) {
-            hint += QStringLiteral("这么短的时间里热量几乎全部留在铜中，与熔断电流窗口的能量平衡一致。");
+            hint += QStringLiteral(
+                "这么短的时间里热量几乎全部留在铜中，与熔断电流窗口的能量平衡一致。");
         }
     } else if (IsTrain(result)) {
         hint = QStringLiteral("脉冲串稳定后，每次导通结束时铜的温升：%1；每次导通开始时：%2。")
@@ -84,9 +85,10 @@ QString WithstandTimeText(const OverloadResult& result) {
 QString WithstandTimeHint(const OverloadResult& result) {
     const QString allowed = RiseText(result.inputs.allowedRise);
     if (!result.withstandSeconds) {
-        const QString steady = IsTrain(result) && result.settled.peakRise
-                                   ? QStringLiteral("稳定后峰值温升 %1").arg(RiseText(*result.settled.peakRise))
-                                   : QStringLiteral("稳态温升 %1").arg(RiseText(*result.steadyRise));
+        const QString steady =
+            IsTrain(result) && result.settled.peakRise
+                ? QStringLiteral("稳定后峰值温升 %1").arg(RiseText(*result.settled.peakRise))
+                : QStringLiteral("稳态温升 %1").arg(RiseText(*result.steadyRise));
         return QStringLiteral("%1不超过允许温升 %2：一直通电也不会达到。").arg(steady, allowed);
     }
     const QString what = IsTrain(result) ? QStringLiteral("脉冲串") : QStringLiteral("该电流");
@@ -105,8 +107,9 @@ QString WithstandCurrentHint(const OverloadResult& result) {
     if (IsTrain(result)) {
         return QStringLiteral("导通 %1、周期 %2 的脉冲串，稳定后峰值温升不超过 %3 的最大峰值电流："
                               "%4 A。")
-            .arg(WithPrefix(inputs.train.onSeconds, "s"), WithPrefix(inputs.train.periodSeconds, "s"),
-                 allowed, Precise(result.withstandCurrent));
+            .arg(WithPrefix(inputs.train.onSeconds, "s"),
+                 WithPrefix(inputs.train.periodSeconds, "s"), allowed,
+                 Precise(result.withstandCurrent));
     }
     return QStringLiteral("流过 %1 后温升不超过 %2 的最大电流：%3 A。持续通电（IPC-2152 稳态）"
                           "可通过 %4 A。")
@@ -126,10 +129,12 @@ QString SteadyHint(const OverloadResult& result) {
     const OverloadInputs& inputs = result.inputs;
     const double current = IsTrain(result) ? inputs.train.rmsCurrent() : inputs.current;
     const auto rise = IsTrain(result) ? result.settled.rmsSteadyRise : result.steadyRise;
-    const QString which = IsTrain(result) ? QStringLiteral("有效值电流 %1 A").arg(Significant(current))
-                                          : QStringLiteral("%1 A").arg(Significant(current));
+    const QString which = IsTrain(result)
+                              ? QStringLiteral("有效值电流 %1 A").arg(Significant(current))
+                              : QStringLiteral("%1 A").arg(Significant(current));
     if (!rise) {
-        return QStringLiteral("%1 持续通过时没有稳态：按 IPC-2152 的稳态温升铜会先熔化。").arg(which);
+        return QStringLiteral("%1 持续通过时没有稳态：按 IPC-2152 的稳态温升铜会先熔化。")
+            .arg(which);
     }
     return QStringLiteral("%1 持续通过时 IPC-2152 的稳态温升%2：%3。")
         .arg(which, inputs.trace.board ? QStringLiteral("（按板况修正）") : QString(),
@@ -137,8 +142,8 @@ QString SteadyHint(const OverloadResult& result) {
 }
 
 QString OverloadResultTable(const OverloadResult& result, const QList<TypedInput>& inputs) {
-    QStringList lines{QStringLiteral("过载与脉冲\t") + (IsTrain(result) ? QStringLiteral("脉冲串")
-                                                                    : QStringLiteral("一次过载")),
+    QStringList lines{QStringLiteral("过载与脉冲\t") +
+                          (IsTrain(result) ? QStringLiteral("脉冲串") : QStringLiteral("一次过载")),
                       QStringLiteral("走线层\t") + LayerName(result.inputs.trace.layer),
                       InputTableHead()};
     for (const TypedInput& input : inputs) {
@@ -159,9 +164,9 @@ QString OverloadResultTable(const OverloadResult& result, const QList<TypedInput
     if (result.meltedAt) {
         lines << QStringLiteral("熔化时间 (s)\t") + Precise(*result.meltedAt);
     }
-    lines << QStringLiteral("耐受时间 (s)\t") +
-                 (result.withstandSeconds ? Precise(*result.withstandSeconds)
-                                          : QStringLiteral("不会达到"))
+    lines << QStringLiteral("耐受时间 (s)\t") + (result.withstandSeconds
+                                                     ? Precise(*result.withstandSeconds)
+                                                     : QStringLiteral("不会达到"))
           << QStringLiteral("耐受电流 (A)\t") + Precise(result.withstandCurrent)
           << QStringLiteral("IPC-2152 稳态电流 (A)\t") + Precise(result.withstand.steadyCurrent)
           << QStringLiteral("板面散热系数 (W/(m²·K))\t") + Precise(result.surfaceLoss);

@@ -135,19 +135,21 @@ InputField InputOf(OverloadInput input) {
         return field(model(OverloadField::AllowedRise), "℃", "20",
                      QStringLiteral("允许的温升，单位 ℃；也可写开尔文，例如 20K"), "allowedRise");
     case OverloadInput::BoardThickness:
-        return field(board(BoardField::Thickness), "mil", "",
-                     QStringLiteral("整块板的厚度，%1；不填则按 IPC-2152 的基准板（70.8 mil）")
-                         .arg(sizes),
-                     "boardThickness");
+        return field(
+            board(BoardField::Thickness), "mil", "",
+            QStringLiteral("整块板的厚度，%1；不填则按 IPC-2152 的基准板（70.8 mil）").arg(sizes),
+            "boardThickness");
     case OverloadInput::PlaneDistance:
-        return field(board(BoardField::PlaneDistance), "mil", "",
-                     QStringLiteral("走线到最近铜平面的介质厚度，%1；不填即附近没有铜平面").arg(sizes),
-                     "planeDistance");
+        return field(
+            board(BoardField::PlaneDistance), "mil", "",
+            QStringLiteral("走线到最近铜平面的介质厚度，%1；不填即附近没有铜平面").arg(sizes),
+            "planeDistance");
     case OverloadInput::Conductivity:
-        return field(board(BoardField::Conductivity), "W/(m·K)", "",
-                     QStringLiteral("板材厚度方向的导热系数，单位 W/(m·K)；不填则按 FR-4 的 0.3 计算"
-                                    "热量的扩散，稳态按 IPC-2152 的基准板"),
-                     "conductivity");
+        return field(
+            board(BoardField::Conductivity), "W/(m·K)", "",
+            QStringLiteral("板材厚度方向的导热系数，单位 W/(m·K)；不填则按 FR-4 的 0.3 计算"
+                           "热量的扩散，稳态按 IPC-2152 的基准板"),
+            "conductivity");
     case OverloadInput::Current:
         return field(model(OverloadField::Current), "A", "20A",
                      QStringLiteral("过载电流，单位 A；也可带单位，例如 20A、500mA"), "current");
@@ -202,8 +204,9 @@ OverloadWindow::OverloadWindow()
     column->addWidget(note_);
     column->addWidget(createResults());
     auto* model = new QLabel(
-        QStringLiteral("铜的电阻随温度升高；热量经走线下方和两侧的板材扩散，再从板面散到空气中。"
-                       "极短时间内热量留在铜中（同熔断电流窗口），持续通电时稳态温升等于 IPC-2152。"),
+        QStringLiteral(
+            "铜的电阻随温度升高；热量经走线下方和两侧的板材扩散，再从板面散到空气中。"
+            "极短时间内热量留在铜中（同熔断电流窗口），持续通电时稳态温升等于 IPC-2152。"),
         this);
     model->setObjectName(QStringLiteral("modelNote"));
     model->setWordWrap(true);
@@ -257,9 +260,8 @@ void OverloadWindow::takeTrace(Layer layer, const QString& width, const QString&
 // of options is one stop, its arrow keys choose within it.
 void OverloadWindow::orderTabs(const CommandButtons& buttons) {
     QList<QWidget*> order{outer_, inner_};
-    for (const OverloadInput input :
-         {OverloadInput::Width, OverloadInput::Thickness, OverloadInput::Ambient,
-          OverloadInput::AllowedRise}) {
+    for (const OverloadInput input : {OverloadInput::Width, OverloadInput::Thickness,
+                                      OverloadInput::Ambient, OverloadInput::AllowedRise}) {
         order << inputs_[input];
     }
     order << single_ << train_;
@@ -319,8 +321,9 @@ QWidget* OverloadWindow::createTrace() {
 QWidget* OverloadWindow::createBoard() {
     auto* frame = new QGroupBox(QStringLiteral("板况（可不填）"), this);
     frame->setObjectName(QStringLiteral("board"));
-    frame->setToolTip(QStringLiteral("不填则按 IPC-2152 的基准板：板厚 70.8 mil，附近没有铜平面；"
-                                     "填写后稳态温升按 IPC-2152 的板况修正，热量的扩散也按此板计算"));
+    frame->setToolTip(
+        QStringLiteral("不填则按 IPC-2152 的基准板：板厚 70.8 mil，附近没有铜平面；"
+                       "填写后稳态温升按 IPC-2152 的板况修正，热量的扩散也按此板计算"));
     QGridLayout* grid = FrameGrid(*frame);
     const OverloadInput fields[] = {OverloadInput::BoardThickness, OverloadInput::PlaneDistance,
                                     OverloadInput::Conductivity};
@@ -399,8 +402,8 @@ QWidget* OverloadWindow::createCharts() {
         return box;
     };
     riseChart_ = add(QStringLiteral("温升-时间曲线"), "riseChart", SetUpRiseChart);
-    withstandChart_ = add(QStringLiteral("耐受电流-时间曲线"), "withstandChart",
-                          SetUpWithstandChart);
+    withstandChart_ =
+        add(QStringLiteral("耐受电流-时间曲线"), "withstandChart", SetUpWithstandChart);
     return column;
 }
 
@@ -465,7 +468,13 @@ std::optional<QLineEdit*> OverloadWindow::solve(bool tellFailure) {
         return fail(OverloadBoardFailureMessage(*failure), inputs_[InputOfBoard(failure->field)]);
     }
     const OverloadInputs& inputs = std::get<OverloadInputs>(read);
-    auto outcome = ComputeOverload(inputs);
+    // An edit of the current or its times leaves the withstand curves as they were.
+    std::optional<WithstandCurves> known;
+    if (result_ && result_->inputs.trace == inputs.trace &&
+        result_->inputs.allowedRise == inputs.allowedRise) {
+        known = result_->withstand;
+    }
+    auto outcome = ComputeOverload(inputs, {}, known);
     if (const auto* failure = std::get_if<OverloadFailure>(&outcome)) {
         return fail(OverloadFailureMessage(*failure), inputs_[InputOfField(failure->field)]);
     }

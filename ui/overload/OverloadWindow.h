@@ -6,8 +6,8 @@
 #include "fields/InputFields.h"
 #include "results/ResultFigures.h"
 #include "window/Message.h"
-#include "window/WindowCommands.h"
 #include "window/NoteLine.h"
+#include "window/WindowCommands.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "Form1.h"
 #include "FusingWindow.h"
-#include "OverloadWindow.h"
 #include "NumberText.h"
+#include "OverloadWindow.h"
 #include "PathWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"

@@ -69,9 +69,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    LogChart& chart(const char* name) const {
-        return *control<LogChart>(QString::fromUtf8(name));
-    }
+    LogChart& chart(const char* name) const { return *control<LogChart>(QString::fromUtf8(name)); }
 
 private slots:
     void initTestCase() { SilenceOffscreenLimits(); }
@@ -85,8 +83,9 @@ private slots:
     void cleanup() { window_.reset(); }
 
     void readsAsTheIssueNamesIt() {
-        for (const char* name : {"线宽", "铜厚", "环境温度", "允许温升", "板厚", "到铜平面距离",
-                                 "板材导热系数", "电流", "持续时间", "峰值电流", "导通时间", "周期"}) {
+        for (const char* name :
+             {"线宽", "铜厚", "环境温度", "允许温升", "板厚", "到铜平面距离", "板材导热系数",
+              "电流", "持续时间", "峰值电流", "导通时间", "周期"}) {
             QCOMPARE(control(QString::fromUtf8(name))->accessibleName(), QString::fromUtf8(name));
         }
         QVERIFY(control<QRadioButton>("外层走线")->accessibleName().startsWith("外层"));
@@ -155,13 +154,27 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("said");
-        QTest::newRow("zero time") << false << "持续时间" << "0" << "持续时间";
-        QTest::newRow("beyond an hour") << false << "持续时间" << "3601s" << "1 小时";
-        QTest::newRow("unreadable current") << false << "电流" << "20kg" << "电流";
-        QTest::newRow("on-time beyond the period") << true << "导通时间" << "2ms" << "导通时间不能长于周期";
-        QTest::newRow("duty of nothing") << true << "周期" << "0%" << "占空比";
-        QTest::newRow("duty beyond the whole") << true << "周期" << "120%" << "占空比";
-        QTest::newRow("board unreadable") << false << "板厚" << "abc" << "板厚";
+        QTest::newRow("zero time") << false << "持续时间"
+                                   << "0"
+                                   << "持续时间";
+        QTest::newRow("beyond an hour") << false << "持续时间"
+                                        << "3601s"
+                                        << "1 小时";
+        QTest::newRow("unreadable current") << false << "电流"
+                                            << "20kg"
+                                            << "电流";
+        QTest::newRow("on-time beyond the period") << true << "导通时间"
+                                                   << "2ms"
+                                                   << "导通时间不能长于周期";
+        QTest::newRow("duty of nothing") << true << "周期"
+                                         << "0%"
+                                         << "占空比";
+        QTest::newRow("duty beyond the whole") << true << "周期"
+                                               << "120%"
+                                               << "占空比";
+        QTest::newRow("board unreadable") << false << "板厚"
+                                          << "abc"
+                                          << "板厚";
     }
 
     void badInputIsNamedAndTheFiguresStay() {
