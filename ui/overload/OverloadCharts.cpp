@@ -6,6 +6,7 @@
 #include "results/FigureText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tracecurrent {
 namespace {
@@ -14,13 +15,26 @@ bool IsTrain(const OverloadResult& result) {
     return result.inputs.mode == OverloadMode::Train;
 }
 
+// The run's samples as a line, those that add nothing to the eye left out: once settled, its
+// many samples differ only in their last digits, and their joins would show as specks.
 ChartSeries RiseSeries(const QString& name, const std::vector<RiseSample>& samples,
                        std::size_t colour) {
     ChartSeries series{name, {}, SeriesColour(colour)};
+    std::optional<QPointF> last; // the last sample shown, which the line always ends on
     for (const RiseSample& sample : samples) {
-        if (sample.rise > 0 && sample.seconds <= kOverloadLongestSeconds) {
-            series.points.emplace_back(sample.seconds, sample.rise);
+        if (!(sample.rise > 0) || sample.seconds > kOverloadLongestSeconds) {
+            continue;
         }
+        last = QPointF(sample.seconds, sample.rise);
+        const bool adds = series.points.empty() ||
+                          std::abs(std::log(last->y() / series.points.back().y())) > 1e-3 ||
+                          last->x() > 2 * series.points.back().x();
+        if (adds) {
+            series.points.push_back(*last);
+        }
+    }
+    if (last && series.points.back() != *last) {
+        series.points.push_back(*last);
     }
     return series;
 }
@@ -55,7 +69,8 @@ void ShowRiseChart(LogChart& chart, const OverloadResult& result) {
     std::vector<ChartSeries> series;
     std::vector<ChartMarker> markers;
     std::vector<ChartGuide> guides;
-    const QString allowed = QStringLiteral("允许温升 %1").arg(RiseText(inputs.allowedRise));
+    const QString allowed =
+        QStringLiteral("允许温升 %1 ℃").arg(QString::number(inputs.allowedRise, 'g', 6));
     double highest = inputs.allowedRise;
     if (IsTrain(result)) {
         series.push_back(RiseSeries(QStringLiteral("峰值电流持续"), result.rise, 1));
