@@ -286,7 +286,7 @@ TEST_P(BadInput, IsNamed) {
     c.edit(texts);
     const auto read = ReadOverloadInputs(c.mode, Layer::Outer, texts);
     ASSERT_TRUE(std::holds_alternative<OverloadFailure>(read));
-    const OverloadFailure& failure = std::get<OverloadFailure>(read);
+    const auto& failure = std::get<OverloadFailure>(read);
     EXPECT_EQ(failure.problem, c.expected.problem);
     EXPECT_EQ(failure.field, c.expected.field);
     if (c.expected.problem == OverloadProblem::Input) {
@@ -343,7 +343,7 @@ TEST(OverloadInput, ReadsTimesCurrentsAndADuty) {
     texts.onTime = "10us";
     const auto read = ReadOverloadInputs(OverloadMode::Train, Layer::Inner, texts);
     ASSERT_TRUE(std::holds_alternative<OverloadInputs>(read));
-    const OverloadInputs& inputs = std::get<OverloadInputs>(read);
+    const auto& inputs = std::get<OverloadInputs>(read);
     EXPECT_EQ(inputs.trace.layer, Layer::Inner);
     EXPECT_DOUBLE_EQ(inputs.train.onSeconds, 10e-6);
     EXPECT_NEAR(inputs.train.periodSeconds, 10e-6 / 0.3, 1e-18);
@@ -362,7 +362,7 @@ TEST(OverloadResultTest, TwentyAmperesForTwoSecondsAgree) {
     const auto read = ReadOverloadInputs(OverloadMode::Single, Layer::Outer, Texts());
     const auto outcome = ComputeOverload(std::get<OverloadInputs>(read));
     ASSERT_TRUE(std::holds_alternative<OverloadResult>(outcome));
-    const OverloadResult& result = std::get<OverloadResult>(outcome);
+    const auto& result = std::get<OverloadResult>(outcome);
     ASSERT_TRUE(result.riseAtEnd && result.withstandSeconds);
     EXPECT_GT(*result.riseAtEnd, 20);
     EXPECT_LT(*result.withstandSeconds, 2);

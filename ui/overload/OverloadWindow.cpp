@@ -467,7 +467,7 @@ std::optional<QLineEdit*> OverloadWindow::solve(bool tellFailure) {
     if (const auto* failure = std::get_if<BoardFailure>(&read)) {
         return fail(OverloadBoardFailureMessage(*failure), inputs_[InputOfBoard(failure->field)]);
     }
-    const OverloadInputs& inputs = std::get<OverloadInputs>(read);
+    const auto& inputs = std::get<OverloadInputs>(read);
     // An edit of the current or its times leaves the withstand curves as they were.
     std::optional<WithstandCurves> known;
     if (result_ && result_->inputs.trace == inputs.trace &&
