@@ -1,6 +1,7 @@
 #include "Overload.h"
 
 #include "ConductorFigures.h"
+#include "FallingRoot.h"
 #include "FusingCurrent.h"
 #include "NumberText.h"
 #include "QuantityText.h"
@@ -70,17 +71,6 @@ OverloadFailure InputFailure(InputProblem problem, OverloadField field,
     return {OverloadProblem::Input, problem, field, conversion};
 }
 
-double BoardFactor(const HeatedTrace& trace) {
-    return trace.board ? FactorsOf(*trace.board).product() : 1;
-}
-
-// IPC-2152's current at a steady rise of the trace.
-double SteadyCurrent(const HeatedTrace& trace, double rise) {
-    return SolveFor(TraceModel::Ipc2152, trace.layer, Unknown::Current,
-                    {0, trace.widthMils / BoardFactor(trace), trace.thicknessMils, rise})
-        .value_or(0);
-}
-
 // The current that heats the copper alone, keeping all the heat, by `rise` in `seconds`, its
 // resistance growing with it: the least current that can reach the rise in that time.
 double AdiabaticCurrent(const HeatedTrace& trace, double seconds, double rise) {
@@ -90,40 +80,6 @@ double AdiabaticCurrent(const HeatedTrace& trace, double seconds, double rise) {
     const double growth = std::log1p(kCopperTemperatureCoefficient * rise / atAmbient);
     return area * std::sqrt(kCopperDensity * kCopperSpecificHeat * growth /
                             (kCopperResistivityAt20 * kCopperTemperatureCoefficient * seconds));
-}
-
-// The root of a function falling with ln x, between x at which it is above 0 and x at which
-// it is below, by the Illinois form of regula falsi on ln x.
-template <typename Falling>
-double FallingRoot(Falling f, double low, double high, double tolerance) {
-    double a = std::log(low);
-    double b = std::log(high);
-    double fa = f(low);
-    double fb = f(high);
-    int side = 0;
-    for (int i = 0; i < 200 && b - a > tolerance; ++i) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(std::exp(c));
-        if (fc == 0) {
-            return std::exp(c);
-        }
-        if (fc > 0) {
-            a = c;
-            fa = fc;
-            if (side == 1) {
-                fb /= 2;
-            }
-            side = 1;
-        } else {
-            b = c;
-            fb = fc;
-            if (side == -1) {
-                fa /= 2;
-            }
-            side = -1;
-        }
-    }
-    return std::exp((a + b) / 2);
 }
 
 // ln of when the current reaches the rise, over `seconds`; +∞ where it never does.
@@ -339,7 +295,7 @@ std::optional<double> WithstandSeconds(const HeatedTrace& trace, double current,
 // only asks for more, so the answer lies above both.
 double WithstandCurrent(const HeatedTrace& trace, double seconds, double allowedRise,
                         const HeatingGrid& grid) {
-    const double steady = SteadyCurrent(trace, allowedRise);
+    const double steady = Ipc2152SteadyCurrent(trace, allowedRise);
     const double low = std::max(steady, AdiabaticCurrent(trace, seconds, allowedRise));
     double high = 2 * low;
     const auto late = [&](double current) {
@@ -355,7 +311,7 @@ double WithstandCurrent(const HeatedTrace& trace, double seconds, double allowed
 double TrainWithstandCurrent(const HeatedTrace& trace, const PulseTrain& train, double allowedRise,
                              const HeatingGrid& grid) {
     // Settled at the allowed rise, the faces are those of the steady current there.
-    const double steady = SteadyCurrent(trace, allowedRise);
+    const double steady = Ipc2152SteadyCurrent(trace, allowedRise);
     const auto over = [&](double peak) {
         PulseTrain tried = train;
         tried.peakCurrent = peak;
@@ -368,7 +324,7 @@ double TrainWithstandCurrent(const HeatedTrace& trace, const PulseTrain& train, 
 WithstandCurves WithstandCurvesOf(const HeatedTrace& trace, double allowedRise,
                                   const HeatingGrid& grid) {
     WithstandCurves curves;
-    curves.steadyCurrent = SteadyCurrent(trace, allowedRise);
+    curves.steadyCurrent = Ipc2152SteadyCurrent(trace, allowedRise);
     // Currents from the one that reaches the rise in the shortest time down towards the
     // steady one, closer and closer to it, where the time grows without bound.
     // The copper alone reaches the rise in a microsecond at the least current that can; the

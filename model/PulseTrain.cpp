@@ -1,7 +1,5 @@
 #include "PulseTrain.h"
 
-#include "TraceModels.h"
-
 #include <Eigen/Dense>
 
 #include <cmath>
@@ -117,15 +115,8 @@ bool Settles(double trough, double peak, const ThermalChain& chain) {
 // train's settled peak, as a held current's is the one of its own steady rise: the RMS
 // current's for a train much faster than the board, where the peak is close to its steady
 // rise, the peak current's for one much slower. Each settled state asks for the faces of its
-// peak, so the two are found together, by fixed-point iteration from the RMS current.
-double CalibrationCurrent(const HeatedTrace& trace, double rise) {
-    const double factor = trace.board ? FactorsOf(*trace.board).product() : 1;
-    const double width = trace.widthMils / factor;
-    return SolveFor(TraceModel::Ipc2152, trace.layer, Unknown::Current,
-                    {0, width, trace.thicknessMils, rise})
-        .value_or(0);
-}
-
+// peak, so the two are found together: the current whose faces give a settled peak whose own
+// current it is, by secant steps from the RMS current.
 struct Settling {
     TrainMaps maps;
     double calibration = 0;
@@ -142,10 +133,10 @@ Settling Settle(const HeatedTrace& trace, const PulseTrain& train, const Heating
         settling.maps = MapsOf(trace, train, calibration, grid);
         std::tie(settling.trough, settling.peak) = SettledRises(settling.maps);
         return Settles(settling.trough, settling.peak, settling.maps.chain)
-                   ? CalibrationCurrent(trace, settling.peak)
+                   ? Ipc2152SteadyCurrent(trace, settling.peak)
                    : 0.0;
     };
-    // Secant steps on ln(asked(I)/I), which the iteration's slow contraction leaves smooth.
+    // Secant steps on ln(asked(I)/I), which varies slowly and smoothly with ln I.
     double before = train.rmsCurrent();
     double askedBefore = asked(before);
     if (!(askedBefore > 0)) {

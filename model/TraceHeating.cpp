@@ -2,6 +2,7 @@
 
 #include "BoardMaterial.h"
 #include "ConductorFigures.h"
+#include "FallingRoot.h"
 #include "SizeText.h"
 #include "TraceModels.h"
 
@@ -250,43 +251,16 @@ double SteadyResistance(ThermalChain chain, double surfaceLoss) {
     return rhs[0];
 }
 
-// The coefficient h with R(h) = `resistance`: R falls as h grows, smoothly in ln h, so the
-// Illinois form of regula falsi on ln R against ln h closes in on it in a dozen solves.
+// The coefficient h with R(h) = `resistance`: R falls as h grows, smoothly in ln h. Nothing
+// when no coefficient tried gives it.
 std::optional<double> SurfaceLossFor(const ThermalChain& chain, double resistance) {
-    double low = std::log(kLeastSurfaceLoss);
-    double high = std::log(kMostSurfaceLoss);
-    const auto excess = [&](double logLoss) {
-        return std::log(SteadyResistance(chain, std::exp(logLoss)) / resistance);
+    const auto excess = [&](double loss) {
+        return std::log(SteadyResistance(chain, loss) / resistance);
     };
-    double atLow = excess(low);
-    double atHigh = excess(high);
-    if (!(atLow >= 0 && atHigh <= 0)) {
+    if (!(excess(kLeastSurfaceLoss) >= 0 && excess(kMostSurfaceLoss) <= 0)) {
         return std::nullopt;
     }
-    int side = 0;
-    for (int i = 0; i < 100 && high - low > 1e-13; ++i) {
-        const double next = (low * atHigh - high * atLow) / (atHigh - atLow);
-        const double atNext = excess(next);
-        if (std::abs(atNext) < 1e-14) {
-            return std::exp(next);
-        }
-        if (atNext > 0) {
-            low = next;
-            atLow = atNext;
-            if (side == 1) {
-                atHigh /= 2;
-            }
-            side = 1;
-        } else {
-            high = next;
-            atHigh = atNext;
-            if (side == -1) {
-                atLow /= 2;
-            }
-            side = -1;
-        }
-    }
-    return std::exp((low + high) / 2);
+    return FallingRoot(excess, kLeastSurfaceLoss, kMostSurfaceLoss, 1e-13);
 }
 
 // I²·R′ at the ambient, and what a kelvin more adds: R′ = ρ20·(1 + α·(T − 20))/(W·T).
@@ -295,6 +269,11 @@ std::pair<double, double> HeatingOf(const HeatedTrace& trace, double current) {
     const double perKelvin = current * current * kCopperResistivityAt20 / area;
     return {perKelvin * (1 + kCopperTemperatureCoefficient * (trace.ambient - 20)),
             perKelvin * kCopperTemperatureCoefficient};
+}
+
+// The width IPC-2152's base fit takes for the trace on its board: W/M (see TraceDesign.h).
+double BaseWidthMils(const HeatedTrace& trace) {
+    return trace.widthMils / (trace.board ? FactorsOf(*trace.board).product() : 1);
 }
 
 double Interpolated(double x, double x0, double x1, double y0, double y1) {
@@ -329,9 +308,14 @@ bool SolveTridiagonal(const std::vector<double>& diagonal, const std::vector<dou
 }
 
 std::optional<double> Ipc2152SteadyRise(const HeatedTrace& trace, double current) {
-    const double factor = trace.board ? FactorsOf(*trace.board).product() : 1;
     return SolveFor(TraceModel::Ipc2152, trace.layer, Unknown::Rise,
-                    {current, trace.widthMils / factor, trace.thicknessMils, 0});
+                    {current, BaseWidthMils(trace), trace.thicknessMils, 0});
+}
+
+double Ipc2152SteadyCurrent(const HeatedTrace& trace, double rise) {
+    return SolveFor(TraceModel::Ipc2152, trace.layer, Unknown::Current,
+                    {0, BaseWidthMils(trace), trace.thicknessMils, rise})
+        .value_or(0);
 }
 
 ThermalChain ChainFor(const HeatedTrace& trace, double current, const HeatingGrid& grid) {
@@ -350,11 +334,8 @@ ThermalChain ChainFor(const HeatedTrace& trace, double calibrationCurrent, doubl
     auto rise = Ipc2152SteadyRise(trace, calibrationCurrent);
     bool steady = rise && *rise < chain.meltingRise;
     if (!steady) {
-        const double factor = trace.board ? FactorsOf(*trace.board).product() : 1;
-        const auto hottest =
-            SolveFor(TraceModel::Ipc2152, trace.layer, Unknown::Current,
-                     {0, trace.widthMils / factor, trace.thicknessMils, chain.meltingRise});
-        calibrationCurrent = hottest.value_or(calibrationCurrent);
+        const double hottest = Ipc2152SteadyCurrent(trace, chain.meltingRise);
+        calibrationCurrent = hottest > 0 ? hottest : calibrationCurrent;
         rise = chain.meltingRise;
     }
     const auto [atAmbient, perKelvin] = HeatingOf(trace, calibrationCurrent);

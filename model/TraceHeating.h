@@ -31,6 +31,9 @@ struct HeatingGrid {
 // corrected for the board when conditions are given): the model's long-time limit. Nothing
 // when it lies beyond the doubles.
 std::optional<double> Ipc2152SteadyRise(const HeatedTrace& trace, double current);
+// The current whose IPC-2152 steady rise is `rise`, the same fit solved the other way; 0 when
+// it lies beyond the doubles.
+double Ipc2152SteadyCurrent(const HeatedTrace& trace, double rise);
 
 // The board's cross-section under and beside the trace as a chain of cells from the copper
 // outwards (see TraceHeating.cpp), with the coefficient of the loss from the board's faces to
