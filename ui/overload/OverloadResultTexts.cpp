@@ -1,6 +1,5 @@
 #include "OverloadResultTexts.h"
 
-#include "ConductorFigures.h"
 #include "results/FigureText.h"
 #include "results/ModelNames.h"
 #include "results/TableText.h"

@@ -2,8 +2,6 @@
 
 #include "OverloadCharts.h"
 #include "OverloadMessage.h"
-#include "QuantityText.h"
-#include "SizeText.h"
 #include "chart/ChartBox.h"
 #include "chart/LogChart.h"
 #include "fields/FieldHints.h"
@@ -102,9 +100,10 @@ TextCheck ReadsAs(OverloadInput input) {
     }
     return [input](const QString& text) {
         BoardTexts board;
-        (input == OverloadInput::BoardThickness  ? board.thickness
-         : input == OverloadInput::PlaneDistance ? board.planeDistance
-                                                 : board.conductivity) = text.toStdString();
+        std::string& condition = input == OverloadInput::BoardThickness  ? board.thickness
+                                 : input == OverloadInput::PlaneDistance ? board.planeDistance
+                                                                         : board.conductivity;
+        condition = text.toStdString();
         return !std::holds_alternative<BoardFailure>(ReadBoardConditions(board));
     };
 }
@@ -169,11 +168,6 @@ InputField InputOf(OverloadInput input) {
     }
     return field(model(OverloadField::Period), "s", "1ms",
                  QStringLiteral("脉冲的周期，例如 1ms（1 kHz）；也可填占空比，例如 30%"), "period");
-}
-
-QGridLayout* FrameGrid(QGroupBox& frame) {
-    auto* grid = new QGridLayout(&frame);
-    return grid;
 }
 
 QLabel* Caption(const QString& name, QWidget* parent) {
@@ -290,7 +284,7 @@ QRadioButton* OverloadWindow::addOption(QWidget& parent, const QString& text, co
 QWidget* OverloadWindow::createTrace() {
     auto* frame = new QGroupBox(QStringLiteral("走线"), this);
     frame->setObjectName(QStringLiteral("trace"));
-    QGridLayout* grid = FrameGrid(*frame);
+    auto* grid = new QGridLayout(frame);
     auto* layers = new QWidget(frame);
     layers->setObjectName(QStringLiteral("layer"));
     auto* row = new QHBoxLayout(layers);
@@ -324,7 +318,7 @@ QWidget* OverloadWindow::createBoard() {
     frame->setToolTip(
         QStringLiteral("不填则按 IPC-2152 的基准板：板厚 70.8 mil，附近没有铜平面；"
                        "填写后稳态温升按 IPC-2152 的板况修正，热量的扩散也按此板计算"));
-    QGridLayout* grid = FrameGrid(*frame);
+    auto* grid = new QGridLayout(frame);
     const OverloadInput fields[] = {OverloadInput::BoardThickness, OverloadInput::PlaneDistance,
                                     OverloadInput::Conductivity};
     for (int i = 0; i < 3; ++i) {
@@ -338,7 +332,7 @@ QWidget* OverloadWindow::createBoard() {
 QWidget* OverloadWindow::createCurrent() {
     auto* frame = new QGroupBox(QStringLiteral("电流"), this);
     frame->setObjectName(QStringLiteral("current"));
-    QGridLayout* grid = FrameGrid(*frame);
+    auto* grid = new QGridLayout(frame);
     auto* modes = new QWidget(frame);
     modes->setObjectName(QStringLiteral("mode"));
     auto* row = new QHBoxLayout(modes);
