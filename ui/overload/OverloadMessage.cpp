@@ -58,18 +58,6 @@ QString OverloadFieldName(OverloadField field) {
     return QStringLiteral("周期");
 }
 
-QString OverloadBoardFieldName(BoardField field) {
-    switch (field) {
-    case BoardField::Thickness:
-        return QStringLiteral("板厚");
-    case BoardField::PlaneDistance:
-        return QStringLiteral("到铜平面距离");
-    case BoardField::Conductivity:
-        break;
-    }
-    return QStringLiteral("板材导热系数");
-}
-
 Message OverloadFailureMessage(const OverloadFailure& failure) {
     const QString name = OverloadFieldName(failure.field);
     QString text;
@@ -104,25 +92,6 @@ Message OverloadFailureMessage(const OverloadFailure& failure) {
         text = QStringLiteral("这个脉冲串的有效值电流没有稳态：按 IPC-2152，持续通过该有效值电流"
                               "时铜会先熔化，脉冲串不会稳定下来。请减小峰值电流或占空比。");
         break;
-    }
-    return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
-}
-
-Message OverloadBoardFailureMessage(const BoardFailure& failure) {
-    const QString name = OverloadBoardFieldName(failure.field);
-    QString text = InputProblemText(failure.problem, name, true);
-    if (failure.problem == InputProblem::Unreadable) {
-        text = failure.field == BoardField::Conductivity
-                   ? WhatWasNotUnderstood(name, failure.conversion) +
-                         QStringLiteral("\n可以直接填 W/(m·K) 数，例如 0.3；也可以带单位，"
-                                        "例如 0.3W/mK、0.3 W/(m·K)。")
-                   : ConversionExplanation(name, Dimension::TraceWidth, failure.conversion);
-        text += QStringLiteral("不填则按 IPC-2152 的基准板计算。");
-    } else if (failure.problem == InputProblem::BeyondModel) {
-        text =
-            QStringLiteral("板材导热系数达到约 %1 W/(m·K) 及以上时，IPC-2152 的板材修正图不再"
-                           "适用（金属基板、陶瓷基板等）。请清空此项，或填写 0.18–0.34 附近的值。")
-                .arg(ConductivityBeyondChart(), 0, 'f', 2);
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
 }

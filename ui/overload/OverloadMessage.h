@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BoardConditions.h"
 #include "Overload.h"
 #include "window/Message.h"
 
@@ -9,10 +8,8 @@ namespace tracecurrent {
 // The name of a field of the overload window, as its caption, screen readers and messages
 // give it: "线宽".
 QString OverloadFieldName(OverloadField field);
-QString OverloadBoardFieldName(BoardField field);
 
 // Tells the user which field of the overload window failed and why.
 Message OverloadFailureMessage(const OverloadFailure& failure);
-Message OverloadBoardFailureMessage(const BoardFailure& failure);
 
 } // namespace tracecurrent

@@ -4,9 +4,11 @@
 #include "OverloadMessage.h"
 #include "chart/ChartBox.h"
 #include "chart/LogChart.h"
+#include "fields/BoardInputs.h"
 #include "fields/FieldHints.h"
 #include "fields/OptionGroupKeys.h"
 #include "fields/RememberedInputs.h"
+#include "results/BoardFactorTexts.h"
 #include "results/ModelNames.h"
 #include "window/WindowCommands.h"
 
@@ -120,7 +122,7 @@ InputField InputOf(OverloadInput input) {
                           ReadsAs(input)};
     };
     const auto model = [](OverloadField f) { return OverloadFieldName(f); };
-    const auto board = [](BoardField f) { return OverloadBoardFieldName(f); };
+    const auto board = [](BoardField f) { return BoardFieldName(f); };
     const QString sizes = QStringLiteral("单位同线宽（mil、mm、um、in）");
     switch (input) {
     case OverloadInput::Width:
@@ -387,7 +389,7 @@ QWidget* OverloadWindow::createCharts() {
         auto* frame = new QGroupBox(name, column);
         frame->setObjectName(QLatin1String(object));
         auto* inside = new QVBoxLayout(frame);
-        auto* box = new ChartBox(name, frame);
+        auto* box = new LogChartBox(name, frame);
         setUp(box->chart());
         const int line = fontMetrics().height();
         box->chart().setFixedSize(30 * line, 14 * line);
@@ -459,7 +461,7 @@ std::optional<QLineEdit*> OverloadWindow::solve(bool tellFailure) {
         return fail(OverloadFailureMessage(*failure), inputs_[InputOfField(failure->field)]);
     }
     if (const auto* failure = std::get_if<BoardFailure>(&read)) {
-        return fail(OverloadBoardFailureMessage(*failure), inputs_[InputOfBoard(failure->field)]);
+        return fail(BoardFailureMessage(*failure), inputs_[InputOfBoard(failure->field)]);
     }
     const auto& inputs = std::get<OverloadInputs>(read);
     // An edit of the current or its times leaves the withstand curves as they were.

@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace tracecurrent {
 
-class ChartBox;
+class LogChartBox;
 
 // Every input of the overload window: the trace's, the board's and the current's.
 enum class OverloadInput {
@@ -94,8 +94,8 @@ private:
     QLineEdit* steady_ = nullptr;
     QLineEdit* withstandTime_ = nullptr;
     QLineEdit* withstandCurrent_ = nullptr;
-    ChartBox* riseChart_ = nullptr;
-    ChartBox* withstandChart_ = nullptr;
+    LogChartBox* riseChart_ = nullptr;
+    LogChartBox* withstandChart_ = nullptr;
 };
 
 } // namespace tracecurrent
