@@ -53,6 +53,7 @@ private:
     void describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture);
     MainWindowInputs designInputs() const;
     void addToPath(const PathElementTexts& element);
+    PathWindow& showPathWindow();
     void connectOptions();
     void computeCurrent();
     void markResultStale();

@@ -333,6 +333,16 @@ QWidget* PathWindow::createTable() {
         menu.addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
         menu.addAction(QStringLiteral("复制元件"), this, [this] { copyElements(); });
         menu.addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
+        // A trace under the pointer can be checked against an overload in time.
+        const QModelIndex cell = view_->indexAt(at);
+        if (openOverload_ && cell.isValid() &&
+            table_.elements().at(std::size_t(cell.row())).kind == PathElementKind::Trace) {
+            menu.addSeparator();
+            const PathElementTexts trace = table_.elements().at(std::size_t(cell.row()));
+            QAction* overload = menu.addAction(QStringLiteral("过载与脉冲…"), this,
+                                               [this, trace] { openOverload_(trace); });
+            overload->setObjectName(QStringLiteral("overload"));
+        }
         menu.exec(view_->viewport()->mapToGlobal(at));
     });
     columnFit_ = new ColumnFit(*view_);

@@ -59,6 +59,10 @@ public:
     using BoardChooser = std::function<bool(const BoardTexts& kept, const BoardTexts& handed)>;
     void setBoardChooser(BoardChooser chooser) { chooseBoard_ = std::move(chooser); }
     PathProfileChart& profile() const { return *profile_; }
+    // Where a trace row's "过载与脉冲…" hands the trace; the entry is left out until one is set.
+    void setOverloadOpener(std::function<void(const PathElementTexts&)> opener) {
+        openOverload_ = std::move(opener);
+    }
 
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
@@ -98,6 +102,7 @@ private:
     MessagePresenter presenter_ = ShowModalMessage;
     FileChooser chooseFile_;
     BoardChooser chooseBoard_;
+    std::function<void(const PathElementTexts&)> openOverload_;
     std::optional<PathResult> result_;
     PathTexts resultTexts_; // what the result was computed from, for its copy
     ResultFigures shown_{QStringLiteral("计算")};

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,7 +23,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -480,6 +483,46 @@ private slots:
         const double aloneRise = path->result()->elements.back().aloneRise;
         const double corrected = design->result()->boardCorrection->cell(Layer::Outer).point.rise;
         QCOMPARE(aloneRise == corrected, keptThickness == QStringLiteral("1.6mm"));
+    }
+
+    // A trace row of the path opens 过载与脉冲 on that trace from its context menu; a via row
+    // has no such entry.
+    void pathRowOpensTheOverloadWindow() {
+        choose(QStringLiteral("电流路径"));
+        PathWindow* path = window_->pathWindow();
+        path->table().setElements({ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                                   TraceTexts(Layer::Inner, "35mil", "2oz", "20mm")});
+        QTableView* view = path->view();
+        const auto menuAt = [view](int row) {
+            QStringList entries;
+            QTimer::singleShot(0, [&entries] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QAction* overload =
+                    menu ? menu->findChild<QAction*>(QStringLiteral("overload")) : nullptr;
+                for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                    entries << action->text();
+                }
+                if (overload) {
+                    overload->trigger();
+                }
+                if (menu) {
+                    menu->close();
+                }
+            });
+            const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                    view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &event);
+            return entries;
+        };
+        QVERIFY(!menuAt(0).contains(QStringLiteral("过载与脉冲…")));
+        QVERIFY(!window_->overloadWindow() || !window_->overloadWindow()->isVisible());
+        QVERIFY(menuAt(1).contains(QStringLiteral("过载与脉冲…")));
+        OverloadWindow* overload = window_->overloadWindow();
+        QVERIFY(overload && overload->isVisible());
+        QCOMPARE(FindControl<QLineEdit>(*overload, "线宽")->text(), QStringLiteral("35mil"));
+        QCOMPARE(FindControl<QLineEdit>(*overload, "铜厚")->text(), QStringLiteral("2oz"));
+        QVERIFY(FindControl<QRadioButton>(*overload, "内层走线")->isChecked());
     }
 
     void closingTheMainWindowClosesTheOthers() {
