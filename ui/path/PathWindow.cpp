@@ -227,13 +227,16 @@ PathWindow::PathWindow()
             resultTexts_ = texts();
             const auto outcome = ComputePath(resultTexts_);
             if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
+                if (failure->board) {
+                    return std::optional(board_[failure->board->field]);
+                }
                 return failure->input ? std::optional(inputs_[*failure->input]) : std::nullopt;
             }
             result_ = std::get<PathResult>(outcome);
             showResult();
             return std::nullopt;
         },
-        inputs_.rememberedFields(), inputs_.notes());
+        inputs_.rememberedFields() + board_.rememberedFields(), inputs_.notes() + board_.notes());
     note_->say(notes.join(QLatin1Char(' ')));
     fitTableWidth();
 }

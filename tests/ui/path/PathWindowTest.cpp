@@ -567,6 +567,20 @@ private slots:
         QVERIFY(told_.isEmpty());
     }
 
+    // The same for a board condition that reads but cannot be used.
+    void rememberedBoardConditionThatDoesNotComputeIsReset() {
+        pasteWhole(kReferenceLines);
+        window_->close();
+        QSettings().setValue(QStringLiteral("path/planeDistance"), QStringLiteral("0mm"));
+        open();
+        QCOMPARE(field("planeDistance")->text(), QString());
+        QVERIFY2(
+            FindControl<QLabel>(*window_, "note")->text().contains(QStringLiteral("到铜平面距离")),
+            qPrintable(FindControl<QLabel>(*window_, "note")->text()));
+        QVERIFY(window_->result().has_value());
+        QVERIFY(told_.isEmpty());
+    }
+
     void copyResultsGivesPlainNumbers() {
         setInputs(QStringLiteral("5"));
         pasteWhole(kReferenceLines);
