@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace tracecurrent;
@@ -124,6 +125,27 @@ private slots:
         }
         chart.resize(across ? length : 400, across ? 300 : length);
         QCOMPARE(chart.tickLabels(across ? Qt::Horizontal : Qt::Vertical), labels);
+    }
+
+    // Values a logarithmic axis cannot show, zero, negative or infinite, are left out of the
+    // span fitted to the data; the rest fit as before.
+    void unshowableValuesLeftOutOfTheSpan() {
+        LogChart chart;
+        ChartAxis time = kTime;
+        time.low = 1e-6;
+        time.high = 10;
+        chart.setAxes(time, kCurrent);
+        chart.setSeries({{QStringLiteral("线"),
+                          {{1e-6, 0},
+                           {1e-4, -1},
+                           {1e-3, std::numeric_limits<double>::infinity()},
+                           {1, 0.3},
+                           {10, 40}},
+                          Qt::blue}});
+        chart.setMarkers({{QPointF(1, 0), Qt::blue, QStringLiteral("点")}});
+        chart.resize(400, 600);
+        QCOMPARE(chart.tickLabels(Qt::Vertical),
+                 (QStringList{"0.2", "0.5", "1", "2", "5", "10", "20", "50"}));
     }
 
     // Solid up to the end of its valid range and dotted after it: every pixel along the line
