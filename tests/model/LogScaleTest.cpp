@@ -75,7 +75,7 @@ TEST_P(LogTickEnds, GiveFiniteTicksOrFail) {
         return;
     }
     ASSERT_TRUE(std::holds_alternative<LogTicks>(outcome));
-    const LogTicks& ticks = std::get<LogTicks>(outcome);
+    const auto& ticks = std::get<LogTicks>(outcome);
     EXPECT_FALSE(ticks.labelled.empty());
     for (const auto* kind : {&ticks.labelled, &ticks.minor}) {
         for (const LogTick& tick : *kind) {
