@@ -1,5 +1,6 @@
 #include "FusingWindow.h"
 #include "WindowTesting.h"
+#include "chart/ChartBox.h"
 #include "chart/ChartContent.h"
 #include "chart/ChartStrokes.h"
 #include "chart/LogChart.h"
@@ -477,6 +478,10 @@ private slots:
         QVERIFY(!chart().stale());
         QVERIFY(PixelsOf(chart().image(1), blue) > 20);
         QVERIFY(Near(chart().content().markers.front().at.y(), 2 * 11.206939267679919, 1e-9));
+        // A saved picture's caption: what the chart is now drawn for.
+        QCOMPARE(control<ChartBox>(QString())->conditions(),
+                 QStringLiteral("熔断电流，求熔断电流：线宽 7.87402 mil（0.2 mm），铜厚 1.37795 mil"
+                                "（35 µm），时间 10.00 ms，环境温度 25 ℃，外层"));
     }
 
     // Named and told in words for screen readers: which model is the more conservative at
