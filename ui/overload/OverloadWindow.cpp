@@ -461,7 +461,8 @@ std::optional<QLineEdit*> OverloadWindow::solve(bool tellFailure) {
         return fail(OverloadFailureMessage(*failure), inputs_[InputOfField(failure->field)]);
     }
     if (const auto* failure = std::get_if<BoardFailure>(&read)) {
-        return fail(BoardFailureMessage(*failure), inputs_[InputOfBoard(failure->field)]);
+        return fail(BoardFailureMessage(*failure, texts.board),
+                    inputs_[InputOfBoard(failure->field)]);
     }
     const auto& inputs = std::get<OverloadInputs>(read);
     // An edit of the current or its times leaves the withstand curves as they were.
