@@ -43,8 +43,6 @@ std::variant<LogTicks, LogScaleFailure> LogAxisTicks(double low, double high, in
 struct LogSpan {
     double low;
     double high;
-
-    friend bool operator==(const LogSpan&, const LogSpan&) = default;
 };
 
 // The 1-2-5 values at or just outside `low` and `high`, so that a span fitted to data begins

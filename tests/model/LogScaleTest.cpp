@@ -29,9 +29,21 @@ void PrintTo(const SpanCase& c, std::ostream* os) {
 
 class LogSpanEnds : public testing::TestWithParam<SpanCase> {};
 
+// A 1-2-5 value far from 1 may differ in its last places where the C library's pow() rounds
+// less well (MinGW's): its label is exact, its place on the axis needs no more.
+constexpr double kValueTolerance = 1e-14;
+
 TEST_P(LogSpanEnds, AreOnTheSequenceOrFail) {
     const SpanCase& c = GetParam();
-    EXPECT_EQ(LogSpanAround(c.low, c.high), c.expected);
+    const auto outcome = LogSpanAround(c.low, c.high);
+    ASSERT_EQ(outcome.index(), c.expected.index());
+    if (const auto* expected = std::get_if<LogSpan>(&c.expected)) {
+        const auto& span = std::get<LogSpan>(outcome);
+        EXPECT_NEAR(span.low / expected->low, 1, kValueTolerance);
+        EXPECT_NEAR(span.high / expected->high, 1, kValueTolerance);
+    } else {
+        EXPECT_EQ(std::get<LogScaleFailure>(outcome), std::get<LogScaleFailure>(c.expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +95,7 @@ TEST_P(LogTickEnds, GiveFiniteTicksOrFail) {
             EXPECT_TRUE(std::isnormal(value)) << TickText(tick);
             EXPECT_GE(value, c.low * (1 - 1e-9)) << TickText(tick);
             EXPECT_LE(value, c.high * (1 + 1e-9)) << TickText(tick);
-            EXPECT_DOUBLE_EQ(std::stod(TickText(tick)), value) << TickText(tick);
+            EXPECT_NEAR(std::stod(TickText(tick)) / value, 1, kValueTolerance) << TickText(tick);
         }
     }
 }

@@ -695,7 +695,7 @@ void TraceDesignWindow::showDetails() {
         return;
     }
     const bool corrected = correctedSelected();
-    QString title = (corrected ? BoardCorrectedName() : ModelName(selectedModel()));
+    QString title = corrected ? BoardCorrectedName() : ModelName(selectedModel());
     // Which of the two IPC-2152 rows the figures are of, when both stand in the grid.
     if (result_->boardCorrection && (corrected || selectedModel() == TraceModel::Ipc2152)) {
         title += corrected ? QStringLiteral("（推荐）") : QStringLiteral("（未按板况修正）");
@@ -704,8 +704,7 @@ void TraceDesignWindow::showDetails() {
     }
     details_->setTitle(title + QStringLiteral("的导体参数"));
     ShowDesignChart(chartBox_->chart(), *result_,
-                    correctedSelected() ? std::nullopt
-                                        : std::optional<TraceModel>(selectedModel()));
+                    corrected ? std::nullopt : std::optional<TraceModel>(selectedModel()));
     // Another row's figures from the same computation are no fresher than the grid's.
     const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
