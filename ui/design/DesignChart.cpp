@@ -1,7 +1,6 @@
 #include "DesignChart.h"
 
 #include "DesignCurves.h"
-#include "Recommendation.h"
 #include "ResultTexts.h"
 #include "SizeText.h"
 #include "chart/LogChart.h"
