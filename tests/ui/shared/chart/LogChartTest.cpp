@@ -262,7 +262,7 @@ private slots:
     // With conditions, a saved picture is the chart with them as a caption under it, and as
     // its description; without, neither.
     void savedPictureCarriesItsConditions() {
-        ChartBox box(QStringLiteral("曲线"));
+        LogChartBox box(QStringLiteral("曲线"));
         showLevelLine(box.chart());
         const QTemporaryDir folder;
         box.setSaveNameAsker([&folder](QWidget*, const QString& suggested) {
