@@ -228,7 +228,7 @@ PathWindow::PathWindow()
             const auto outcome = ComputePath(resultTexts_);
             if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
                 if (failure->board) {
-                    return std::optional(board_[failure->board->field]);
+                    return board_[failure->board->field];
                 }
                 return failure->input ? std::optional(inputs_[*failure->input]) : std::nullopt;
             }
