@@ -52,7 +52,8 @@ PathTexts LongPath() {
             .ambient = "25",
             .rise = "10",
             .dropLimit = "50mV",
-            .elements = LongPathElements(500)};
+            .elements = LongPathElements(500),
+            .board = {}};
 }
 
 void BM_ComputePath(benchmark::State& bench) {

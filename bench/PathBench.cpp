@@ -1,9 +1,11 @@
-// Cost of opening the path window, and of long paths in it: one computation with its figures
-// shown and the table laid out again (its columns fitted to every row's texts, so this grows
-// with the path), and one full redraw of the table, as after each computation and each
+// Cost of opening the path window, and of long paths in it: one computation (the heat balance
+// along the path and every element's allowed current) with its figures shown and the table
+// laid out again (its columns fitted to every row's texts, so this grows with the path), and
+// one full redraw of the table and of the profile chart, as after each computation and each
 // greying. Within a 60 Hz frame (16 ms) the window keeps up with typing.
 
 #include "LongPath.h"
+#include "PathProfileChart.h"
 #include "PathWindow.h"
 #include "WindowBenchmarks.h"
 
@@ -57,6 +59,24 @@ void BM_PathTableRedraw(benchmark::State& bench) {
         QStringLiteral("%1 × %2 px").arg(view->width()).arg(view->height()).toStdString());
 }
 BENCHMARK(BM_PathTableRedraw)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The rise along the path drawn afresh, as after each computation and each greying.
+void BM_PathProfileRedraw(benchmark::State& bench) {
+    PathWindow window;
+    window.table().setElements(LongPathElements(int(bench.range(0))));
+    window.compute();
+    window.resize(window.sizeHint());
+    window.show();
+    QApplication::processEvents();
+    const PathProfileChart& chart = window.profile();
+    for (auto _ : bench) {
+        const QImage image = chart.image(1);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetLabel(
+        QStringLiteral("%1 × %2 px").arg(chart.width()).arg(chart.height()).toStdString());
+}
+BENCHMARK(BM_PathProfileRedraw)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tracecurrent

@@ -106,10 +106,15 @@ ReadBoardConditions(const BoardTexts& texts) {
     if (failure) {
         return *failure;
     }
-    // The conductivity is read last, so this is still the first failure.
+    // The conductivity is read last, so this and the plane's check below are the first failure.
     if (conditions.conductivity &&
         !(MaterialFactor(*conditions.conductivity) > kLowestMaterialFactor)) {
         return BoardFailure{InputProblem::BeyondModel, BoardField::Conductivity};
+    }
+    // The plane lies inside the board, or on its far face.
+    if (conditions.thicknessMils && conditions.planeDistanceMils &&
+        *conditions.planeDistanceMils > *conditions.thicknessMils) {
+        return BoardFailure{InputProblem::Contradicts, BoardField::PlaneDistance};
     }
     if (conditions == BoardConditions{}) {
         return std::nullopt;
@@ -154,6 +159,16 @@ const BoardFactor& BoardFactors::of(BoardField field) const {
 
 double BoardFactors::product() const {
     return thickness.value * plane.value * material.value;
+}
+
+std::vector<BoardField> BoardFactors::beyondChart() const {
+    std::vector<BoardField> fields;
+    for (const BoardField field : kBoardFields) {
+        if (of(field).beyondChart) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
 }
 
 BoardFactors FactorsOf(const BoardConditions& conditions) {

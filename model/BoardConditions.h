@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tracecurrent {
 
@@ -46,8 +47,9 @@ struct BoardFailure {
     friend bool operator==(const BoardFailure&, const BoardFailure&) = default;
 };
 
-// Reads the conditions in the order of BoardField, telling the first failure. Nothing when
-// no condition is given at all.
+// Reads the conditions in the order of BoardField, telling the first failure; a plane farther
+// from the trace than the board is thick Contradicts, on the plane's field. Nothing when no
+// condition is given at all.
 std::variant<std::optional<BoardConditions>, BoardFailure>
 ReadBoardConditions(const BoardTexts& texts);
 
@@ -87,6 +89,8 @@ struct BoardFactors {
     const BoardFactor& of(BoardField field) const;
     // M = M_b·M_p·M_k.
     double product() const;
+    // The conditions whose factor is extrapolated, in the order of kBoardFields.
+    std::vector<BoardField> beyondChart() const;
 };
 
 // The factors of the conditions given, 1 and within the chart for those not given.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tracecurrent {
 namespace {
@@ -11,36 +12,51 @@ namespace {
 // Points along a curve: enough that its straight pieces on logarithmic axes follow the
 // relations closely where they bend (the fits are power laws, so they do not bend much).
 constexpr int kCurvePoints = 64;
-// Steps that find where a model leaves its range, each halving the interval in ln(width).
+// Steps that find where a model leaves its range, each halving the interval in ln(width) or
+// ln(current).
 constexpr int kEdgeSteps = 48;
 
-// One cell's relation: the current a width carries, and whether that point lies in range. The
-// corrected IPC-2152 is the base fit at the width divided by the factors' product.
+// One cell's relation along the curve. The corrected IPC-2152 is the base fit at the width
+// divided by the factors' product.
 struct Relation {
     TraceModel model;
     Layer layer;
-    TracePoint at; // the copper and rise held along the curve
+    CurveAxes axes;
+    TracePoint at; // the trace's own point, held but for the two quantities drawn
     double widthScale = 1;
 
-    std::optional<double> currentAt(double widthMils) const {
+    // The base fit's point at `along`, solved for the quantity drawn; nothing where that
+    // cannot be held.
+    std::optional<TracePoint> basePointAt(double along) const {
         TracePoint point = at;
-        point.widthMils = widthMils / widthScale;
-        return SolveFor(model, layer, Unknown::Current, point);
+        const bool alongWidth = axes == CurveAxes::CurrentAgainstWidth;
+        (alongWidth ? point.widthMils : point.current) = along;
+        point.widthMils /= widthScale;
+        const auto drawn =
+            SolveFor(model, layer, alongWidth ? Unknown::Current : Unknown::Rise, point);
+        if (!drawn || !std::isfinite(*drawn) || !(*drawn > 0)) {
+            return std::nullopt;
+        }
+        (alongWidth ? point.current : point.rise) = *drawn;
+        return point;
     }
 
-    bool inRange(double widthMils) const {
-        const auto current = currentAt(widthMils);
-        if (!current) {
-            return false;
+    // The trace's own point at `along`: the base fit's, at the trace's width.
+    std::optional<TracePoint> pointAt(double along) const {
+        auto point = basePointAt(along);
+        if (point) {
+            point->widthMils = axes == CurveAxes::CurrentAgainstWidth ? along : at.widthMils;
         }
-        TracePoint point = at;
-        point.widthMils = widthMils / widthScale;
-        point.current = *current;
-        return LimitsExceeded(model, layer, point).empty();
+        return point;
+    }
+
+    bool inRange(double along) const {
+        const auto point = basePointAt(along);
+        return point && LimitsExceeded(model, layer, *point).empty();
     }
 };
 
-// The edge between a width in range and one outside, found by halving in ln(width).
+// The edge between a point in range and one outside, found by halving in ln(along).
 double EdgeBetween(const Relation& relation, double inside, double outside) {
     for (int step = 0; step < kEdgeSteps; ++step) {
         const double middle = std::sqrt(inside * outside);
@@ -49,51 +65,67 @@ double EdgeBetween(const Relation& relation, double inside, double outside) {
     return std::sqrt(inside * outside);
 }
 
-DesignCurve CurveOf(const Relation& relation, const DesignCell& cell, WidthSpan span,
+DesignCurve CurveOf(const Relation& relation, const DesignCell& cell, CurveSpan span,
                     bool boardCorrected) {
     DesignCurve curve{relation.model, relation.layer, boardCorrected, {}, 0, 0};
-    std::vector<double> widths;
-    widths.reserve(kCurvePoints + 1);
-    const double ratio = std::log(span.highMils / span.lowMils);
+    const double own = AlongOf(relation.axes, cell.point);
+    std::vector<double> steps;
+    steps.reserve(kCurvePoints + 1);
+    const double ratio = std::log(span.high / span.low);
     for (int i = 0; i < kCurvePoints; ++i) {
-        widths.push_back(span.lowMils * std::exp(ratio * i / (kCurvePoints - 1)));
+        steps.push_back(span.low * std::exp(ratio * i / (kCurvePoints - 1)));
     }
-    widths.push_back(cell.point.widthMils);
-    std::sort(widths.begin(), widths.end());
-    for (const double width : widths) {
+    steps.push_back(own);
+    std::sort(steps.begin(), steps.end());
+    for (const double along : steps) {
         // The cell's own point exactly as the grid shows it.
-        const auto current = width == cell.point.widthMils
-                                 ? std::optional<double>(cell.point.current)
-                                 : relation.currentAt(width);
-        if (current && std::isfinite(*current) && *current > 0) {
-            curve.points.push_back({width, *current});
+        if (along == own) {
+            curve.points.push_back(cell.point);
+        } else if (const auto point = relation.pointAt(along)) {
+            curve.points.push_back(*point);
         }
     }
-    // Along a curve the current rises with the width, and the other limits hold or fail
-    // for all of it, so the range is one interval: find its ends from the sampled points.
-    const auto first =
-        std::find_if(widths.begin(), widths.end(), [&](double w) { return relation.inRange(w); });
-    if (first == widths.end()) {
-        curve.validFromMils = span.highMils;
-        curve.validToMils = span.lowMils;
+    // Along a curve the quantity drawn rises with the one it runs along, and the other limits
+    // hold or fail for all of it, so the range is one interval: find its ends from the steps.
+    const auto inRange = [&](double along) { return relation.inRange(along); };
+    const auto first = std::find_if(steps.begin(), steps.end(), inRange);
+    if (first == steps.end()) {
+        curve.validFrom = span.high;
+        curve.validTo = span.low;
         return curve;
     }
-    const auto last =
-        std::find_if(widths.rbegin(), widths.rend(), [&](double w) { return relation.inRange(w); });
-    curve.validFromMils = first == widths.begin() ? 0 : EdgeBetween(relation, *first, *(first - 1));
-    curve.validToMils = last == widths.rbegin() ? std::numeric_limits<double>::infinity()
-                                                : EdgeBetween(relation, *last, *(last - 1));
+    const auto last = std::find_if(steps.rbegin(), steps.rend(), inRange);
+    curve.validFrom = first == steps.begin() ? 0 : EdgeBetween(relation, *first, *(first - 1));
+    curve.validTo = last == steps.rbegin() ? std::numeric_limits<double>::infinity()
+                                           : EdgeBetween(relation, *last, *(last - 1));
     return curve;
 }
 
 } // namespace
 
-WidthSpan ChartedWidths(const DesignResult& result) {
+CurveAxes CurveAxesOf(Unknown unknown) {
+    return unknown == Unknown::Rise ? CurveAxes::RiseAgainstCurrent
+                                    : CurveAxes::CurrentAgainstWidth;
+}
+
+double AlongOf(CurveAxes axes, const TracePoint& point) {
+    return axes == CurveAxes::CurrentAgainstWidth ? point.widthMils : point.current;
+}
+
+double DrawnOf(CurveAxes axes, const TracePoint& point) {
+    return axes == CurveAxes::CurrentAgainstWidth ? point.current : point.rise;
+}
+
+CurveSpan ChartedSpan(const DesignResult& result) {
+    if (CurveAxesOf(result.inputs.unknown) == CurveAxes::RiseAgainstCurrent) {
+        const double current = result.inputs.given.current;
+        return {current / 5, current * 5};
+    }
     const double answer = RecommendedCell(result, Layer::Outer).point.widthMils;
-    WidthSpan span{answer / 5, answer * 5};
+    CurveSpan span{answer / 5, answer * 5};
     const auto hold = [&span](const DesignCell& cell) {
-        span.lowMils = std::min(span.lowMils, cell.point.widthMils / 1.5);
-        span.highMils = std::max(span.highMils, cell.point.widthMils * 1.5);
+        span.low = std::min(span.low, cell.point.widthMils / 1.5);
+        span.high = std::max(span.high, cell.point.widthMils * 1.5);
     };
     for (const auto& row : result.cells) {
         std::for_each(row.begin(), row.end(), hold);
@@ -106,18 +138,19 @@ WidthSpan ChartedWidths(const DesignResult& result) {
 }
 
 std::vector<DesignCurve> DesignCurves(const DesignResult& result) {
-    const WidthSpan span = ChartedWidths(result);
+    const CurveAxes axes = CurveAxesOf(result.inputs.unknown);
+    const CurveSpan span = ChartedSpan(result);
     std::vector<DesignCurve> curves;
     for (const TraceModel model : kTraceModels) {
         for (const Layer layer : kTraceLayers) {
             const DesignCell& cell = result.cell(model, layer);
-            curves.push_back(CurveOf({model, layer, cell.point}, cell, span, false));
+            curves.push_back(CurveOf({model, layer, axes, cell.point}, cell, span, false));
         }
     }
     if (const auto& correction = result.boardCorrection) {
         for (const Layer layer : kTraceLayers) {
             const DesignCell& cell = correction->cell(layer);
-            const Relation relation{TraceModel::Ipc2152, layer, cell.point,
+            const Relation relation{TraceModel::Ipc2152, layer, axes, cell.point,
                                     correction->factors.product()};
             curves.push_back(CurveOf(relation, cell, span, true));
         }

@@ -1,5 +1,6 @@
 #include "FusingCurrent.h"
 
+#include "BoardMaterial.h"
 #include "ConductorFigures.h"
 #include "InputProblem.h"
 #include "QuantityText.h"
@@ -14,11 +15,6 @@ namespace {
 using Quantity = std::variant<double, ConversionError>;
 
 const double kMetresPerMil = static_cast<double>(1 / MilsPer(SizeUnit::Millimetre)) / 1000;
-
-// FR-4 across its thickness.
-constexpr double kBoardConductivity = 0.3;  // W/(m·K)
-constexpr double kBoardDensity = 1850;      // kg/m³
-constexpr double kBoardSpecificHeat = 1100; // J/(kg·K)
 
 Quantity SizeInMils(std::string_view text, Dimension dimension) {
     const SizeOutcome size = ReadSize(text, dimension);

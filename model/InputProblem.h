@@ -19,6 +19,9 @@ enum class InputProblem {
     // point Onderdonk's formula assumes, a board conductivity beyond the material chart.
     BeyondModel,
     OutOfReach, // an answer, or a figure from it, lies beyond the numbers held
+    // A value that cannot hold beside another input: a copper plane farther from the trace
+    // than the board is thick.
+    Contradicts,
 };
 
 // The largest count taken: beyond 2^53 the doubles no longer hold every whole number, and a

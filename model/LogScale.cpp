@@ -16,9 +16,18 @@ constexpr double kEndSlack = 1e-9;
 constexpr int kSmallestPlainExponent = -4;
 constexpr int kLargestPlainExponent = 5;
 
+// A value a tick can stand on: 10⁻³²⁴ rounds to 0 and 2·10³⁰⁸ to infinity.
+bool Representable(const LogTick& tick) {
+    return std::isnormal(tick.value());
+}
+
 bool Within(const LogTick& tick, double low, double high) {
     const double value = tick.value();
-    return value >= low * (1 - kEndSlack) && value <= high * (1 + kEndSlack);
+    return Representable(tick) && value >= low * (1 - kEndSlack) && value <= high * (1 + kEndSlack);
+}
+
+bool PositiveFinite(double value) {
+    return std::isfinite(value) && value > 0;
 }
 
 // The decades, by exponent, that the span can reach, with one to spare on either side.
@@ -86,7 +95,13 @@ double LogTick::value() const {
                          : mantissa / std::pow(10.0, -exponent);
 }
 
-LogTicks LogAxisTicks(double low, double high, int maxLabels) {
+std::variant<LogTicks, LogScaleFailure> LogAxisTicks(double low, double high, int maxLabels) {
+    if (!PositiveFinite(low) || !PositiveFinite(high)) {
+        return LogScaleFailure::NotPositiveFinite;
+    }
+    if (!(low < high)) {
+        return LogScaleFailure::Reversed;
+    }
     const auto most = static_cast<std::size_t>(std::max(1, maxLabels));
     LogTicks ticks;
     ticks.labelled = TicksOf({1, 2, 5}, 1, low, high);
@@ -107,7 +122,13 @@ LogTicks LogAxisTicks(double low, double high, int maxLabels) {
     return ticks;
 }
 
-std::pair<double, double> LogSpanAround(double low, double high) {
+std::variant<LogSpan, LogScaleFailure> LogSpanAround(double low, double high) {
+    if (!PositiveFinite(low) || !PositiveFinite(high)) {
+        return LogScaleFailure::NotPositiveFinite;
+    }
+    if (!(low <= high)) {
+        return LogScaleFailure::Reversed;
+    }
     const auto [first, last] = DecadesOf(low, high);
     std::vector<LogTick> sequence;
     for (int exponent = first - 1; exponent <= last + 1; ++exponent) {
@@ -123,10 +144,14 @@ std::pair<double, double> LogSpanAround(double low, double high) {
     while (above > 0 && sequence[above - 1].value() >= high * (1 - kEndSlack)) {
         --above;
     }
-    if (above <= below) {
-        return {sequence[below - 1].value(), sequence[below + 1].value()};
+    // The sequence starts two decades below `low` and ends two above `high`, so both
+    // neighbours of a single value exist.
+    const auto [from, to] =
+        above <= below ? std::pair(below - 1, below + 1) : std::pair(below, above);
+    if (!Representable(sequence[from]) || !Representable(sequence[to])) {
+        return LogScaleFailure::BeyondDoubles;
     }
-    return {sequence[below].value(), sequence[above].value()};
+    return LogSpan{sequence[from].value(), sequence[to].value()};
 }
 
 std::string TickText(LogTick tick, std::string_view unit) {

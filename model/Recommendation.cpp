@@ -13,8 +13,13 @@ Recommendation RecommendationFor(const DesignResult& result, Layer layer) {
     const Unknown unknown = result.inputs.unknown;
     const bool corrected = result.boardCorrection.has_value();
     const DesignCell& chosen = RecommendedCell(result, layer);
-    Recommendation recommendation{
-        TraceModel::Ipc2152, corrected, AnswerOf(unknown, chosen.point), chosen.exceeded, {}};
+    Recommendation recommendation{TraceModel::Ipc2152,
+                                  corrected,
+                                  AnswerOf(unknown, chosen.point),
+                                  chosen.exceeded,
+                                  corrected ? result.boardCorrection->factors.beyondChart()
+                                            : std::vector<BoardField>{},
+                                  {}};
     for (const TraceModel model : kTraceModels) {
         // Uncorrected IPC-2152 stands beside the corrected answer in the grid, its ratio the
         // factors' product; the comparison is with the other models.

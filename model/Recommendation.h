@@ -21,6 +21,9 @@ struct Recommendation {
     double answer; // the solved quantity in that model's cell: mil, A or ℃
     // The limits of its fitted range the answer lies beyond: empty unless it is extrapolated.
     std::vector<RangeLimit> exceeded;
+    // The board conditions beyond their modifier charts, whose factors the corrected answer
+    // extrapolates: empty unless it is corrected.
+    std::vector<BoardField> factorsBeyondChart;
     // The other models, in kTraceModels's order; one whose answer lies so far from this one
     // that their ratio is beyond the doubles is left out.
     std::vector<ModelComparison> others;
@@ -29,7 +32,8 @@ struct Recommendation {
 // The answer to design with on one layer of a computed design: always IPC-2152's, as its fit
 // rests on the newest measurements, and corrected for the board when its conditions are given,
 // as they describe the trace's surroundings better than the standard's worst case. Beyond its
-// fitted range it is extrapolated and said to be, but never swapped for another model's:
+// fitted range, or with a factor beyond its chart, it is extrapolated and said to be, but
+// never swapped for another model's:
 // switching models at a range edge would let the recommended width fall as the current rises,
 // since the models lie far apart there.
 Recommendation RecommendationFor(const DesignResult& result, Layer layer);

@@ -5,13 +5,14 @@
 PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # What the program needs to build and run: the compiler and build tools, Qt with its X11
-# platform plugin and Chinese translations, and the QR encoder. Its fonts are built in from
-# the cuts kept in resources/fonts.
+# platform plugin and Chinese translations, the QR encoder, and Eigen's headers, which the
+# overload model's linear algebra is compiled from. Its fonts are built in from the cuts kept
+# in resources/fonts.
 # shellcheck disable=SC2034 # for the scripts that source this
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    libqrencode-dev
+    libqrencode-dev libeigen3-dev
 )
 # What making the Debian package needs on top: dpkg-shlibdeps, and file, with which CPack
 # finds the binaries to ask it about.

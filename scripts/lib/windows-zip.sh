@@ -68,6 +68,8 @@ tracecurrent $version for Windows (x64) is one statically linked program. It was
 - Qt: $(cat "$qt/ORIGIN"),
   configured with: ${QT_OPTIONS[*]}
 - libqrencode: $(cat "$qrencode/ORIGIN");
+- Eigen's headers, compiled in: Debian's libeigen3-dev, version
+  $(dpkg-query -W -f='${Version}' libeigen3-dev);
 - the compiler and its runtime: Debian's g++-mingw-w64-x86-64-posix, version
   $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix).
 

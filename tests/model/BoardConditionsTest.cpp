@@ -43,6 +43,11 @@ TEST(ReadBoardConditions, ReadsTheConditionsGiven) {
     EXPECT_EQ(conditions->thicknessMils, 62);
     EXPECT_EQ(conditions->planeDistanceMils, 20);
     EXPECT_EQ(conditions->conductivity, 0.2);
+
+    // A plane on the board's far face.
+    conditions = Read({"62", "62", ""});
+    ASSERT_TRUE(conditions);
+    EXPECT_EQ(conditions->planeDistanceMils, 62);
 }
 
 struct FailureCase {
@@ -89,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An aluminium-backed board's dielectric, and alumina.
         FailureCase{"MetalCore", {"", "", "2.2"}, {BeyondModel, Conductivity}},
         FailureCase{"Ceramic", {"", "", "24 W/mK"}, {BeyondModel, Conductivity}},
+        // The plane is in the board: at most its thickness away, as on the far face.
+        FailureCase{"PlaneBeyondTheBoard", {"1.6mm", "5mm", ""}, {Contradicts, PlaneDistance}},
+        FailureCase{"PlaneJustBeyondTheBoard", {"62", "62.001", ""}, {Contradicts, PlaneDistance}},
         FailureCase{"FirstOfSeveral",
                     {"x", "-1", "5"},
                     {Unreadable, Thickness, {ConversionProblem::NotANumber, "x"}}}),

@@ -103,6 +103,27 @@ TEST(RecommendsOnABoard, CorrectedIpc2152ComparedWithTheOthers) {
     const ModelComparison& ipc2221 = recommendation.others.at(1);
     EXPECT_EQ(ipc2221.model, TraceModel::Ipc2221);
     EXPECT_NEAR(ipc2221.ratio / (283.2416195607 / 289.4506379368), 1, 1e-9);
+    EXPECT_TRUE(recommendation.factorsBeyondChart.empty());
+}
+
+// A plane 0.1 mm below, the usual prepreg of a 4-layer board, lies nearer than the plane chart's
+// 0.144 mm: the corrected answer rests on an extrapolated factor, M_p = 0.0031298662911 ·
+// 3.937007874 + 0.40450883823 = 0.4168312, though IPC-2152's own range holds (20 A on 2 oz
+// at 10 ℃). Uncorrected, nothing is extrapolated.
+TEST(RecommendsOnABoard, SaysWhichFactorIsExtrapolated) {
+    DesignTexts texts{"20A", "2oz", "", "10", "", "25"};
+    texts.board = {"1.6mm", "0.1mm", "0.3"};
+    const DesignResult result = Computed(Unknown::Width, texts);
+    EXPECT_NEAR(result.boardCorrection->factors.plane.value, 0.4168312, 1e-7);
+    for (const Layer layer : kTraceLayers) {
+        const Recommendation recommendation = RecommendationFor(result, layer);
+        EXPECT_TRUE(recommendation.exceeded.empty());
+        EXPECT_EQ(recommendation.factorsBeyondChart,
+                  std::vector<BoardField>{BoardField::PlaneDistance});
+    }
+    texts.board = {};
+    EXPECT_TRUE(RecommendationFor(Computed(Unknown::Width, texts), Layer::Outer)
+                    .factorsBeyondChart.empty());
 }
 
 // Scans of one quantity along a line of the others: the recommended answer must never move

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,6 +95,23 @@ inline void ReplaceText(QLineEdit& field, const QString& text) {
         commit.setCommitString(text);
         QApplication::sendEvent(&field, &commit);
     }
+}
+
+// Pixels of a picture within a small distance of `colour`: the lines drawn in it.
+inline int PixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - colour.red()) +
+                                 std::abs(qGreen(pixel) - colour.green()) +
+                                 std::abs(qBlue(pixel) - colour.blue()) <
+                             40
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
 }
 
 template <typename Test> int RunWindowTest(int argc, char* argv[]) {

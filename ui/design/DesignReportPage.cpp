@@ -66,14 +66,17 @@ std::vector<std::pair<QString, ReportCell>> Inputs(const DesignResult& result,
     return shown;
 }
 
-// A row of the grid, each cell flagged as the window flags it: beyond its model's fitted range.
+// A row of the grid, each cell flagged as the window flags it: beyond its model's fitted range,
+// or resting on a board factor read beyond its chart (`extrapolated`).
 ReportRow GridRow(const QString& name, TraceModel model, Unknown unknown,
-                  const std::array<const DesignCell*, kTraceLayers.size()>& cells) {
+                  const std::array<const DesignCell*, kTraceLayers.size()>& cells,
+                  bool extrapolated = false) {
     ReportRow row{{name}};
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const DesignCell& cell = *cells.at(layer);
-        row.push_back(Figure(AnswerText(unknown, cell),
-                             !ExceededText(model, kTraceLayers.at(layer), cell).isEmpty()));
+        row.push_back(
+            Figure(AnswerText(unknown, cell),
+                   extrapolated || !ExceededText(model, kTraceLayers.at(layer), cell).isEmpty()));
     }
     return row;
 }
@@ -110,7 +113,8 @@ void DrawDesignReport(ReportPages& pages, const DesignResult& result, const Desi
     if (const auto& correction = result.boardCorrection) {
         const BoardFactors& factors = correction->factors;
         grid.push_back(GridRow(BoardCorrectedName(), TraceModel::Ipc2152, unknown,
-                               {&correction->cell(Layer::Outer), &correction->cell(Layer::Inner)}));
+                               {&correction->cell(Layer::Outer), &correction->cell(Layer::Inner)},
+                               !factors.beyondChart().empty()));
         pages.table(head, grid);
         std::vector<std::pair<QString, ReportCell>> shownFactors;
         for (const BoardField field : kBoardFields) {

@@ -70,15 +70,24 @@ QString RecommendedName(const Recommendation& chosen) {
     return chosen.boardCorrected ? BoardCorrectedName() : ModelName(chosen.model);
 }
 
-// Whether the answer on one layer lies in IPC-2152's fitted range, how far the other models lie
-// from it, and whether it melts the trace: "在拟合范围内。其他模型：…"
-QString ReasonText(const DesignResult& result, Layer layer) {
+// Whether the answer on one layer lies in IPC-2152's fitted range and its board factors in their
+// charts, how far the other models lie from it, and whether it melts the trace: "在拟合范围内。
+// 其他模型：…". With `namesFactors`, also the board factors beyond their charts, with their
+// conditions and charts; without, the text that holds this one names them.
+QString ReasonText(const DesignResult& result, Layer layer, bool namesFactors = true) {
     const Recommendation chosen = RecommendationFor(result, layer);
     const DesignCell& cell = RecommendedCell(result, layer);
-    QString text = chosen.exceeded.empty()
-                       ? QStringLiteral("在拟合范围内。")
-                       : QStringLiteral("超出拟合范围（%1），为外推，仅供参考。")
-                             .arg(ExceededText(chosen.model, layer, cell));
+    QString text = chosen.exceeded.empty() ? QStringLiteral("在拟合范围内")
+                                           : QStringLiteral("超出拟合范围（%1），为外推")
+                                                 .arg(ExceededText(chosen.model, layer, cell));
+    if (namesFactors && !chosen.factorsBeyondChart.empty()) {
+        text += (chosen.exceeded.empty() ? QStringLiteral("，但") : QStringLiteral("；")) +
+                QStringLiteral("修正系数为外推：") +
+                FactorsBeyondText(*result.inputs.board, chosen.factorsBeyondChart) +
+                QStringLiteral("，仅供参考。");
+    } else {
+        text += chosen.exceeded.empty() ? QStringLiteral("。") : QStringLiteral("，仅供参考。");
+    }
     QStringList others;
     for (const ModelComparison& other : chosen.others) {
         others << ComparisonText(result.inputs.unknown, layer, other);
@@ -202,12 +211,20 @@ QString RecommendationText(const DesignResult& result) {
     for (const Layer layer : kTraceLayers) {
         answers << QStringLiteral("%1：%2").arg(
             LayerName(layer), AnswerText(unknown, RecommendedCell(result, layer)));
-        reasons << LayerName(layer) + QStringLiteral("：") + ReasonText(result, layer);
+        // Short enough for a layer's line to stay one line: the factors beyond their charts
+        // are named once, after the answers; their tooltips and the copy give their charts.
+        reasons << LayerName(layer) + QStringLiteral("：") + ReasonText(result, layer, false);
     }
     const QString model =
         result.boardCorrection ? BoardCorrectedName() : ModelName(TraceModel::Ipc2152);
-    return QStringLiteral("%1，均按 %2（%3）。\n%4")
-        .arg(answers.join(QStringLiteral("，")), model, kWhyIpc2152,
+    // The factors are the board's, the same on both layers: named once, after the answers.
+    const Recommendation outer = RecommendationFor(result, Layer::Outer);
+    const QString beyond =
+        outer.factorsBeyondChart.empty()
+            ? QString()
+            : QStringLiteral("%1修正为外推。").arg(FactorNames(outer.factorsBeyondChart));
+    return QStringLiteral("%1，均按 %2（%3）。%4\n%5")
+        .arg(answers.join(QStringLiteral("，")), model, kWhyIpc2152, beyond,
              reasons.join(QLatin1Char('\n')));
 }
 

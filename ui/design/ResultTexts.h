@@ -37,8 +37,8 @@ QString DensityText(const DesignCell& cell);
 QString TemperatureHint(const DesignCell& cell);
 
 // What to design with on each layer, and why: "外层：73.77 mil / 1.874 mm，内层：65.23 mil /
-// 1.657 mm，均按 IPC-2152。" and the reason on a line of its own where both layers agree, a
-// line for each layer where they do not.
+// 1.657 mm，均按 IPC-2152。" and the board factors that are extrapolated ("铜平面修正为外推。"),
+// then the reason for each layer on a line of its own.
 QString RecommendationText(const DesignResult& result);
 
 // In one sentence each, what the three models assume.

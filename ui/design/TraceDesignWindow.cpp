@@ -251,7 +251,7 @@ QLayout* TraceDesignWindow::createSolveOptions(QWidget& frame) {
     showChart_ = new QCheckBox(QStringLiteral("显示曲线"), &frame);
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setAccessibleName(QStringLiteral("显示曲线"));
-    showChart_->setToolTip(QStringLiteral("在结果旁显示电流-线宽曲线；关闭时窗口更小"));
+    showChart_->setToolTip(QStringLiteral("在结果旁显示各模型的曲线；关闭时窗口更小"));
     showChart_->setChecked(true);
     RememberCheck(*showChart_, KeyOf("showChart"));
     chartFrame_->setVisible(showChart_->isChecked());
@@ -260,13 +260,15 @@ QLayout* TraceDesignWindow::createSolveOptions(QWidget& frame) {
     return options;
 }
 
-// Each model's current against the width, the answer marked on its line.
+// Each model's current against the width, or its rise against the current, the answers marked
+// on their lines; named for what it draws once a result is shown.
 QWidget* TraceDesignWindow::createChart() {
-    const QString name = QStringLiteral("电流-线宽曲线");
+    const QString name = DesignChartName(Unknown::Width);
     chartFrame_ = new QGroupBox(name);
     chartFrame_->setObjectName(QStringLiteral("chart"));
     auto* layout = new QVBoxLayout(chartFrame_);
     chartBox_ = new LogChartBox(name);
+    chartBox_->chart().setObjectName(QStringLiteral("designChart"));
     chartBox_->setMessagePresenter(
         [this](QWidget* parent, const Message& message) { presenter_(parent, message); });
     LogChart& chart = chartBox_->chart();
@@ -584,15 +586,16 @@ std::optional<QLineEdit*> TraceDesignWindow::solve(bool tellFailure) {
         return failDesign(*failure);
     }
     if (const auto* failure = std::get_if<BoardFailure>(&inputs)) {
-        return fail(BoardFailureMessage(*failure), board_[failure->field]);
+        return fail(BoardFailureMessage(*failure, typed.board), board_[failure->field]);
     }
     auto outcome = ComputeDesign(std::get<DesignInputs>(inputs));
     if (const auto* failure = std::get_if<DesignFailure>(&outcome)) {
         return failDesign(*failure);
     }
+    const bool wasCorrected = result_ && result_->boardCorrection;
     result_ = std::move(std::get<DesignResult>(outcome));
     resultTexts_ = std::move(typed);
-    showResult();
+    showResult(wasCorrected);
     return std::nullopt;
 }
 
@@ -603,7 +606,7 @@ void TraceDesignWindow::markStale() {
     }
 }
 
-void TraceDesignWindow::showResult() {
+void TraceDesignWindow::showResult(bool wasCorrected) {
     const Unknown unknown = result_->inputs.unknown;
     grid_->setTitle(GridTitle(unknown));
     for (std::size_t row = 0; row < kTraceModels.size(); ++row) {
@@ -625,13 +628,20 @@ void TraceDesignWindow::showResult() {
                          !exceeded.isEmpty());
         }
     }
-    showBoardCorrection();
+    showBoardCorrection(wasCorrected);
     shown_->showText(recommendation_, RecommendationText(*result_));
+    const QString chartName = DesignChartName(unknown);
+    chartFrame_->setTitle(chartName);
+    chartBox_->setName(chartName);
+    chartBox_->setConditions(DesignChartConditions(*result_));
     showDetails();
 }
 
 // The corrected row and the factors come and go with the board conditions of the result shown.
-void TraceDesignWindow::showBoardCorrection() {
+// The recommendation moves between IPC-2152's row and the corrected one with them, and a
+// selection on the recommended row moves along, so that the conductor figures stay those of
+// the width to design with; a row chosen otherwise stays.
+void TraceDesignWindow::showBoardCorrection(bool wasCorrected) {
     const auto& correction = result_->boardCorrection;
     showCorrectedRow(correction.has_value());
     if (!correction) {
@@ -640,8 +650,13 @@ void TraceDesignWindow::showBoardCorrection() {
         }
         return;
     }
+    if (!wasCorrected && rowOf(TraceModel::Ipc2152)->isChecked()) {
+        correctedRow_->setChecked(true);
+    }
     const Unknown unknown = result_->inputs.unknown;
     const BoardFactors& factors = correction->factors;
+    const BoardConditions& conditions = *result_->inputs.board;
+    const QString beyondChart = FactorsBeyondText(conditions, factors.beyondChart());
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {
         const Layer side = kTraceLayers.at(layer);
         const DesignCell& cell = correction->cell(side);
@@ -653,10 +668,12 @@ void TraceDesignWindow::showBoardCorrection() {
                                    "此值为外推，仅供参考。")
                         .arg(exceeded);
         }
+        if (!beyondChart.isEmpty()) {
+            hint += QStringLiteral("\n修正系数为外推：%1。此值仅供参考。").arg(beyondChart);
+        }
         shown_->show(correctedCells_.at(layer), AnswerText(unknown, cell), hint,
-                     !exceeded.isEmpty());
+                     !exceeded.isEmpty() || !beyondChart.isEmpty());
     }
-    const BoardConditions& conditions = *result_->inputs.board;
     const BoardField fields[] = {BoardField::Thickness, BoardField::PlaneDistance,
                                  BoardField::Conductivity};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
@@ -687,14 +704,20 @@ const DesignCell& TraceDesignWindow::selectedCell(Layer layer) const {
 }
 
 void TraceDesignWindow::showDetails() {
-    const QString row = correctedSelected() ? BoardCorrectedName() : ModelName(selectedModel());
-    details_->setTitle(QStringLiteral("%1 的导体参数").arg(row));
     if (!result_) {
         return;
     }
+    const bool corrected = correctedSelected();
+    QString title = corrected ? BoardCorrectedName() : ModelName(selectedModel());
+    // Which of the two IPC-2152 rows the figures are of, when both stand in the grid.
+    if (result_->boardCorrection && (corrected || selectedModel() == TraceModel::Ipc2152)) {
+        title += corrected ? QStringLiteral("（推荐）") : QStringLiteral("（未按板况修正）");
+    } else {
+        title += QLatin1Char(' ');
+    }
+    details_->setTitle(title + QStringLiteral("的导体参数"));
     ShowDesignChart(chartBox_->chart(), *result_,
-                    correctedSelected() ? std::nullopt
-                                        : std::optional<TraceModel>(selectedModel()));
+                    corrected ? std::nullopt : std::optional<TraceModel>(selectedModel()));
     // Another row's figures from the same computation are no fresher than the grid's.
     const bool stale = shown_->stale();
     for (std::size_t layer = 0; layer < kTraceLayers.size(); ++layer) {

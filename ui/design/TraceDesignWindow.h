@@ -94,8 +94,9 @@ private:
     TraceModel selectedModel() const;
     QRadioButton* rowOf(TraceModel model) const;
     void markStale();
-    void showResult();
-    void showBoardCorrection();
+    // `wasCorrected`: whether the result shown before had the board's correction.
+    void showResult(bool wasCorrected);
+    void showBoardCorrection(bool wasCorrected);
     void showCorrectedRow(bool shown);
     bool correctedSelected() const;
     // The cell of the selected row on a layer, of the result shown.

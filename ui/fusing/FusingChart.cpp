@@ -1,9 +1,13 @@
 #include "FusingChart.h"
 
+#include "FusingMessage.h"
 #include "FusingResultTexts.h"
+#include "SizeText.h"
 #include "chart/LogChart.h"
 #include "results/FigureText.h"
 #include "results/ModelNames.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +99,36 @@ QString Comparison(const FusingResult& result) {
 }
 
 } // namespace
+
+QString FusingChartConditions(const FusingResult& result) {
+    const FusingInputs& inputs = result.inputs;
+    const auto given = [](double value) { return QString::number(value, 'g', 6); };
+    const auto size = [&](double mils, SizeUnit unit, const char* symbol) {
+        return QStringLiteral("%1 mil（%2 %3）")
+            .arg(given(mils), given(static_cast<double>(mils / MilsPer(unit))),
+                 QString::fromUtf8(symbol));
+    };
+    QStringList texts;
+    if (inputs.unknown != FusingUnknown::Width) {
+        texts << FusingFieldName(FusingField::Width) + QLatin1Char(' ') +
+                     size(inputs.given.widthMils, SizeUnit::Millimetre, "mm");
+    }
+    texts << FusingFieldName(FusingField::Thickness) + QLatin1Char(' ') +
+                 size(inputs.given.thicknessMils, SizeUnit::Micrometre, "µm");
+    if (inputs.unknown != FusingUnknown::Time) {
+        texts << FusingFieldName(FusingField::Time) + QLatin1Char(' ') +
+                     WithPrefix(inputs.given.seconds, "s");
+    }
+    if (inputs.unknown != FusingUnknown::Current) {
+        texts << QStringLiteral("%1 %2 A").arg(FusingFieldName(FusingField::Current),
+                                               given(inputs.given.current));
+    }
+    texts << QStringLiteral("%1 %2 ℃").arg(FusingFieldName(FusingField::Ambient),
+                                           given(inputs.ambient))
+          << LayerName(inputs.layer);
+    return QStringLiteral("熔断电流，求%1：%2")
+        .arg(FusingQuantityName(inputs.unknown), texts.join(QStringLiteral("，")));
+}
 
 void SetUpFusingChart(LogChart& chart) {
     chart.setAxes({QStringLiteral("时间"), QStringLiteral("s"), true, kChartShortestSeconds,

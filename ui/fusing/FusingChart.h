@@ -19,6 +19,10 @@ void SetUpFusingChart(LogChart& chart);
 // ringed, in amber where it lies beyond the limit; and the chart in words.
 void ShowFusingChart(LogChart& chart, const FusingResult& result);
 
+// What the chart of a result was drawn for, the caption of a saved picture: "熔断电流，求熔断电流：
+// 线宽 3.93701 mil（0.1 mm），铜厚 1.37795 mil（35 µm），时间 10.00 ms，环境温度 25 ℃，外层".
+QString FusingChartConditions(const FusingResult& result);
+
 // The chart in words: what it plots, which model is the more conservative at the point
 // computed, and where the adiabatic limit lies.
 QString FusingChartSummary(const FusingResult& result);

@@ -69,6 +69,7 @@ Message FusingFailureMessage(const FusingFailure& failure, FusingUnknown unknown
     case InputProblem::NotWhole:
     case InputProblem::TooMany:
     case InputProblem::TooHot:
+    case InputProblem::Contradicts:
         break;
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};

@@ -323,6 +323,7 @@ void FusingWindow::showResult() {
     shown_.show(adiabaticLimit_, WithPrefix(result.adiabaticLimit, "s"),
                 AdiabaticLimitHint(result));
     ShowFusingChart(chartBox_->chart(), result);
+    chartBox_->setConditions(FusingChartConditions(result));
 }
 
 void FusingWindow::copyResults() const {

@@ -5,6 +5,7 @@
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MakerLinks.h"
+#include "OverloadWindow.h"
 #include "PathWindow.h"
 #include "Picture.h"
 #include "ResultHint.h"
@@ -193,7 +194,7 @@ void Form1::createMenuBar() {
         TraceDesignWindow& design = ShowSingleWindow(designWindow_);
         design.setMainWindowSource([this] { return designInputs(); });
         design.setPathAdder([this](const PathElementTexts& trace, const BoardTexts& board) {
-            ShowSingleWindow(pathWindow_).appendTraceOnBoard(trace, board);
+            showPathWindow().appendTraceOnBoard(trace, board);
         });
     });
     addCommand(QStringLiteral("过孔计算"), Qt::Key_F6, [this] {
@@ -202,7 +203,20 @@ void Form1::createMenuBar() {
         });
     });
     addCommand(QStringLiteral("熔断电流"), Qt::Key_F7, [this] { ShowSingleWindow(fusingWindow_); });
-    addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { ShowSingleWindow(pathWindow_); });
+    addCommand(QStringLiteral("电流路径"), Qt::Key_F8, [this] { showPathWindow(); });
+    addCommand(QStringLiteral("过载与脉冲"), Qt::Key_F9,
+               [this] { ShowSingleWindow(overloadWindow_); });
+}
+
+// The path window, whose trace rows open the overload window on their trace.
+PathWindow& Form1::showPathWindow() {
+    PathWindow& path = ShowSingleWindow(pathWindow_);
+    path.setOverloadOpener([this](const PathElementTexts& trace) {
+        ShowSingleWindow(overloadWindow_)
+            .takeTrace(trace.layer, QString::fromStdString(trace.width),
+                       QString::fromStdString(trace.thickness));
+    });
+    return path;
 }
 
 void Form1::openArguments(const QStringList& arguments) {
@@ -213,7 +227,7 @@ void Form1::openArguments(const QStringList& arguments) {
 
 // An element another window hands over goes at the end of the path, in the path's window.
 void Form1::addToPath(const PathElementTexts& element) {
-    ShowSingleWindow(pathWindow_).appendElement(element);
+    showPathWindow().appendElement(element);
 }
 
 // What the trace design window takes from this one: the fields as typed, the layer once one
@@ -293,7 +307,7 @@ void Form1::showResult() {
 void Form1::closeEvent(QCloseEvent* event) {
     for (QWidget* window : std::initializer_list<QWidget*>{
              form2_.get(), form3_.get(), designWindow_.get(), viaWindow_.get(), fusingWindow_.get(),
-             pathWindow_.get()}) {
+             pathWindow_.get(), overloadWindow_.get()}) {
         if (window) {
             window->close();
         }

@@ -21,6 +21,7 @@ class Form3;
 class ViaWindow;
 class FusingWindow;
 class PathWindow;
+class OverloadWindow;
 
 // The calculator window: fixed layout, option handlers, the compute button and the menu bar.
 class Form1 : public QMainWindow {
@@ -41,6 +42,7 @@ public:
     ViaWindow* viaWindow() const { return viaWindow_.get(); }
     FusingWindow* fusingWindow() const { return fusingWindow_.get(); }
     PathWindow* pathWindow() const { return pathWindow_.get(); }
+    OverloadWindow* overloadWindow() const { return overloadWindow_.get(); }
 
     // The program's command line, its own name first: a file after it, as a file manager or
     // Windows' 打开方式 gives a path file, opens in the path window.
@@ -55,6 +57,7 @@ private:
     void describeForAssistiveTools(QLabel& outerPicture, QLabel& innerPicture);
     MainWindowInputs designInputs() const;
     void addToPath(const PathElementTexts& element);
+    PathWindow& showPathWindow();
     void connectOptions();
     void computeCurrent();
     void markResultStale();
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<ViaWindow> viaWindow_;
     std::unique_ptr<FusingWindow> fusingWindow_;
     std::unique_ptr<PathWindow> pathWindow_;
+    std::unique_ptr<OverloadWindow> overloadWindow_;
 
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;

@@ -123,7 +123,7 @@ QString PathNothingPastedText(std::size_t headLine) {
 
 Message PathFailureMessage(const PathFailure& failure, const PathTexts& texts) {
     if (failure.board) {
-        return BoardFailureMessage(*failure.board);
+        return BoardFailureMessage(*failure.board, texts.board);
     }
     QString text;
     if (failure.runaway) {

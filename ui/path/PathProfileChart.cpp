@@ -4,12 +4,10 @@
 #include "results/FigureText.h"
 #include "results/ResultField.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +38,6 @@ QString Millimetres(double length) {
 } // namespace
 
 PathProfileChart::PathProfileChart(QWidget* parent) : ChartPicture(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Reached by Tab, so that a screen reader reads what it shows in words.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -58,21 +55,6 @@ void PathProfileChart::setProfile(const PathResult& result, std::vector<QString>
     hottestAlong_ = result.elements.at(result.hottest).peakMillimetres;
     hottestRise_ = result.elements.at(result.hottest).rise;
     update();
-}
-
-void PathProfileChart::setStaleNotice(const QString& notice) {
-    staleNotice_ = notice;
-    describe();
-    update();
-}
-
-void PathProfileChart::setSummary(const QString& summary) {
-    summary_ = summary;
-    describe();
-}
-
-void PathProfileChart::describe() {
-    setAccessibleDescription(stale() ? staleNotice_ + QLatin1Char(' ') + summary_ : summary_);
 }
 
 std::vector<double> PathProfileChart::shares() const {
@@ -123,8 +105,8 @@ double PathProfileChart::top() const {
     return std::ceil(most * 1.1 / step) * step;
 }
 
-double PathProfileChart::yAt(double rise, const QRectF& plot) const {
-    return plot.bottom() - std::min(rise, top()) / top() * plot.height();
+double PathProfileChart::yAt(double rise, const QRectF& plot, double ceiling) {
+    return plot.bottom() - std::min(rise, ceiling) / ceiling * plot.height();
 }
 
 std::vector<QRectF> PathProfileChart::bands() const {
@@ -141,7 +123,7 @@ std::vector<QRectF> PathProfileChart::bands() const {
 QString PathProfileChart::textAt(const QPointF& position) const {
     QStringList lines;
     if (stale()) {
-        lines << staleNotice_;
+        lines << staleNotice();
     }
     const std::vector<QRectF> placed = bands();
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -174,39 +156,16 @@ QString PathProfileChart::textAt(const QPointF& position) const {
     return lines.join(QLatin1Char('\n'));
 }
 
-bool PathProfileChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = textAt(help->pos());
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), text, this);
-        }
-        return true;
-    }
-    return ChartPicture::event(event);
-}
-
-void PathProfileChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paint(painter);
+void PathProfileChart::paintEvent(QPaintEvent* event) {
+    ChartPicture::paintEvent(event);
     // On the screen alone, not in its pictures: where the keyboard is.
     if (hasFocus()) {
+        QPainter painter(this);
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = rect().adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-}
-
-QImage PathProfileChart::image(qreal devicePixelRatio) const {
-    QImage image(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(palette().color(QPalette::Window));
-    QPainter painter(&image);
-    paint(painter);
-    return image;
 }
 
 void PathProfileChart::paint(QPainter& painter) const {
@@ -215,6 +174,10 @@ void PathProfileChart::paint(QPainter& painter) const {
     if (area.width() <= 0 || area.height() <= 0) {
         return;
     }
+    const double ceiling = top();
+    const auto yAt = [&area, ceiling](double rise) {
+        return PathProfileChart::yAt(rise, area, ceiling);
+    };
     const QPalette& colours = palette();
     const QColor ink = colours.color(QPalette::WindowText);
     const QColor faint = colours.color(QPalette::Disabled, QPalette::Text);
@@ -228,6 +191,10 @@ void PathProfileChart::paint(QPainter& painter) const {
             painter.fillRect(placed[i], CautionColour());
         } else if (i % 2 == 1) {
             painter.fillRect(placed[i], colours.color(QPalette::AlternateBase));
+        }
+        // Measured only where a digit could fit: a long path's bands are a pixel or two wide.
+        if (placed[i].width() < metrics.averageCharWidth() + 2) {
+            continue;
         }
         const QString label = QString::number(i + 1) + QLatin1Char(' ') + elements_[i].label;
         const QString shown =
@@ -243,9 +210,9 @@ void PathProfileChart::paint(QPainter& painter) const {
 
     // The rise axis: ticks of 1, 2 or 5 on the left.
     painter.setPen(ink);
-    const double step = TickStep(top());
-    for (double tick = 0; tick <= top() * (1 + 1e-9); tick += step) {
-        const double y = yAt(tick, area);
+    const double step = TickStep(ceiling);
+    for (double tick = 0; tick <= ceiling * (1 + 1e-9); tick += step) {
+        const double y = yAt(tick);
         painter.setPen(QPen(colours.color(QPalette::Mid), 0, Qt::DotLine));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(ink);
@@ -260,9 +227,10 @@ void PathProfileChart::paint(QPainter& painter) const {
     double free = area.left() - 1;
     for (std::size_t i = 0; i <= placed.size(); ++i) {
         const double x = i < placed.size() ? placed[i].left() : area.right();
-        const QString label = QString::number(start, 'g', 6);
-        const double half = metrics.horizontalAdvance(label) / 2;
-        if (i == 0 || x - half > free || i == placed.size()) {
+        const bool end = i == 0 || i == placed.size();
+        const QString label = end || x > free ? QString::number(start, 'g', 6) : QString();
+        const double half = label.isEmpty() ? 0 : metrics.horizontalAdvance(label) / 2;
+        if (end || (!label.isEmpty() && x - half > free)) {
             painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
             painter.drawText(
                 QRectF(x - half - 2, area.bottom() + 4, 2 * half + 4, metrics.height()),
@@ -281,11 +249,23 @@ void PathProfileChart::paint(QPainter& painter) const {
 
     const bool greyed = stale();
     // What each element would rise by alone: a faint step, an arrow where it runs off the top.
-    painter.setPen(QPen(greyed ? faint : colours.color(QPalette::Mid), 1.5, Qt::DashLine));
+    QPen stepPen(greyed ? faint : colours.color(QPalette::Mid), 1.5, Qt::DashLine);
+    QPolygonF steps;
+    steps.reserve(2 * qsizetype(placed.size()));
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const double y = yAt(elements_[i].aloneRise, area);
-        painter.drawLine(QPointF(placed[i].left(), y), QPointF(placed[i].right(), y));
-        if (elements_[i].aloneRise > top()) {
+        const double y = yAt(elements_[i].aloneRise);
+        steps << QPointF(placed[i].left(), y) << QPointF(placed[i].right(), y);
+    }
+    // A polyline of many short turns is stroked slowly at a width: where the bands are only a
+    // few pixels wide, both lines are drawn one pixel wide, which the rasteriser draws fast.
+    const bool crowded = placed.size() * 4 > std::size_t(area.width());
+    if (crowded) {
+        stepPen = QPen(stepPen.color(), 0);
+    }
+    painter.setPen(stepPen);
+    painter.drawPolyline(steps);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (elements_[i].aloneRise > ceiling) {
             painter.drawText(
                 QRectF(placed[i].left(), area.top(), placed[i].width(), metrics.height()),
                 Qt::AlignCenter, QStringLiteral("↑"));
@@ -293,34 +273,49 @@ void PathProfileChart::paint(QPainter& painter) const {
     }
     // The allowed rise.
     painter.setPen(QPen(greyed ? faint : SeriesColour(1), 1.5, Qt::DashLine));
-    const double allowedY = yAt(allowedRise_, area);
+    const double allowedY = yAt(allowedRise_);
     painter.drawLine(QPointF(area.left(), allowedY), QPointF(area.right(), allowedY));
     painter.drawText(
         QRectF(area.left(), allowedY - metrics.height() * 1.1, area.width() - 4, metrics.height()),
         Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("允许温升 %1").arg(Degrees(allowedRise_)));
 
-    // The rise along the path, and its peak ringed.
-    QPainterPath line;
+    // The rise along the path, and its peak ringed. Where points crowd closer than half a
+    // pixel, only the lowest and the highest of each crowd are drawn, which looks the same.
+    QPolygonF line;
+    line.reserve(qsizetype(points_.size()));
+    double crowdX = -1;
+    QPointF low;
+    QPointF high;
+    const auto flush = [&] {
+        if (crowdX >= 0) {
+            line << (low.x() <= high.x() ? low : high) << (low.x() <= high.x() ? high : low);
+        }
+    };
     for (const PathProfilePoint& point : points_) {
         const QRectF& band = placed.at(point.element);
         const double length = elements_[point.element].lengthMillimetres;
         const QPointF at(band.left() + point.alongMillimetres / length * band.width(),
-                         yAt(point.rise, area));
-        if (line.elementCount() == 0) {
-            line.moveTo(at);
-        } else {
-            line.lineTo(at);
+                         yAt(point.rise));
+        if (crowdX >= 0 && at.x() - crowdX < 0.5) {
+            low = at.y() > low.y() ? at : low;
+            high = at.y() < high.y() ? at : high;
+            continue;
         }
+        flush();
+        crowdX = at.x();
+        low = at;
+        high = at;
     }
+    flush();
     const QColor profile = greyed ? faint : SeriesColour(0);
-    painter.setPen(QPen(profile, 2));
-    painter.drawPath(line);
+    painter.setPen(QPen(profile, crowded ? 0 : 2));
+    painter.drawPolyline(line);
     if (!placed.empty()) {
         const QRectF& band = placed.at(hottest_);
         const QPointF peak(band.left() +
                                hottestAlong_ / elements_[hottest_].lengthMillimetres * band.width(),
-                           yAt(hottestRise_, area));
+                           yAt(hottestRise_));
         painter.setPen(QPen(profile, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(peak, 5, 5);

@@ -24,26 +24,20 @@ public:
 
     // The profile and the figures it is drawn with; labels name each element ("2 走线").
     void setProfile(const PathResult& result, std::vector<QString> labels);
-    // Not empty while the profile no longer follows the inputs: it is greyed, and the notice
-    // leads the tooltip and the description.
-    void setStaleNotice(const QString& notice);
-    void setSummary(const QString& summary);
 
-    bool stale() const { return !staleNotice_.isEmpty(); }
     // Whether an element is drawn wider than its length.
     bool widened() const;
 
     // Where each element's band lies at the chart's present size, from the source on.
     std::vector<QRectF> bands() const;
     // The rise along the path at `position` of the widget, and where that is, in words.
-    QString textAt(const QPointF& position) const;
-    QImage image(qreal devicePixelRatio) const override;
+    QString textAt(const QPointF& position) const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
+    void paint(QPainter& painter) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -56,11 +50,9 @@ private:
 
     QRectF plot() const;
     double top() const; // ℃ at the plot's top
-    double yAt(double rise, const QRectF& plot) const;
+    static double yAt(double rise, const QRectF& plot, double ceiling);
     // The drawn share of the path's width each element takes.
     std::vector<double> shares() const;
-    void paint(QPainter& painter) const;
-    void describe();
 
     std::vector<Element> elements_;
     std::vector<PathProfilePoint> points_;
@@ -68,8 +60,6 @@ private:
     std::size_t hottest_ = 0;
     double hottestAlong_ = 0;
     double hottestRise_ = 0;
-    QString staleNotice_;
-    QString summary_;
 };
 
 } // namespace tracecurrent

@@ -66,7 +66,7 @@ QString PathConclusion(const PathResult& result, const PathTexts& texts) {
         }
     }
     if (!melted.isEmpty()) {
-        said << QStringLiteral("%1 熔化：在 %2 下铜温将达到熔点 %3 ℃，路径会烧断；合计中含熔化元件"
+        said << QStringLiteral("%1熔化：在 %2 下铜温将达到熔点 %3 ℃，路径会烧断；合计中含熔化元件"
                                "的数值仅供参考")
                     .arg(melted.join(QStringLiteral("、")), current)
                     .arg(kCopperMeltingPoint);

@@ -50,6 +50,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 namespace tracecurrent {
 
@@ -299,13 +300,16 @@ PathWindow::PathWindow()
             resultTexts_ = texts();
             const auto outcome = ComputePath(resultTexts_);
             if (const auto* failure = std::get_if<PathFailure>(&outcome)) {
+                if (failure->board) {
+                    return board_[failure->board->field];
+                }
                 return failure->input ? std::optional(inputs_[*failure->input]) : std::nullopt;
             }
             result_ = std::get<PathResult>(outcome);
             showResult();
             return std::nullopt;
         },
-        inputs_.rememberedFields(), inputs_.notes());
+        inputs_.rememberedFields() + board_.rememberedFields(), inputs_.notes() + board_.notes());
     note_->say(notes.join(QLatin1Char(' ')));
     fitTableWidth();
 }
@@ -417,8 +421,21 @@ QWidget* PathWindow::createTable() {
     rowMenu_->addAction(QStringLiteral("删除"), this, [this] { removeSelected(); });
     rowMenu_->addAction(QStringLiteral("上移"), this, [this] { moveCurrent(-1); });
     rowMenu_->addAction(QStringLiteral("下移"), this, [this] { moveCurrent(1); });
-    connect(view_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { rowMenu_->exec(view_->viewport()->mapToGlobal(at)); });
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // A trace under the pointer can be checked against an overload in time.
+        const QModelIndex cell = view_->indexAt(at);
+        std::unique_ptr<QAction> overload;
+        if (openOverload_ && cell.isValid() &&
+            table_.elements().at(std::size_t(cell.row())).kind == PathElementKind::Trace) {
+            const PathElementTexts trace = table_.elements().at(std::size_t(cell.row()));
+            overload = std::make_unique<QAction>(QStringLiteral("过载与脉冲…"));
+            overload->setObjectName(QStringLiteral("overload"));
+            connect(overload.get(), &QAction::triggered, this,
+                    [this, trace] { openOverload_(trace); });
+            rowMenu_->addAction(overload.get());
+        }
+        rowMenu_->exec(view_->viewport()->mapToGlobal(at));
+    });
     new SpaceOpensCell(*view_);
     columnFit_ = new ColumnFit(*view_);
     // At its smallest the table shows its head and three rows above a scroll bar, which keeps

@@ -75,6 +75,10 @@ public:
     using BoardChooser = std::function<bool(const BoardTexts& kept, const BoardTexts& handed)>;
     void setBoardChooser(BoardChooser chooser) { chooseBoard_ = std::move(chooser); }
     PathProfileChart& profile() const { return *profile_; }
+    // Where a trace row's "过载与脉冲…" hands the trace; the entry is left out until one is set.
+    void setOverloadOpener(std::function<void(const PathElementTexts&)> opener) {
+        openOverload_ = std::move(opener);
+    }
 
     void compute();
     // The inputs, each element with its figures and the totals, as tab-separated text.
@@ -135,6 +139,7 @@ private:
     ReportFileAsker askReportFile_ = AskPdfFileName;
     DocumentState* document_ = nullptr;
     RecentFiles recent_{QStringLiteral("path/recentFiles")};
+    std::function<void(const PathElementTexts&)> openOverload_;
     std::optional<PathResult> result_;
     PathTexts resultTexts_; // what the result was computed from, for its copy
     ResultFigures shown_{QStringLiteral("计算")};

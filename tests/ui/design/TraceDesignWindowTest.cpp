@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "WindowTesting.h"
 
+#include "chart/ChartBox.h"
 #include "chart/LogChart.h"
 #include "results/FigureText.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -579,9 +581,9 @@ private slots:
                                            QStringLiteral("，均按 IPC-2152 板况修正（")),
                  qPrintable(recommendation));
         // Its conductor figures are the corrected trace's.
-        ClickOption(control<QRadioButton>("IPC-2152 板况修正"));
+        QVERIFY(control<QRadioButton>("IPC-2152 板况修正")->isChecked());
         QCOMPARE(control<QGroupBox>("details")->title(),
-                 QStringLiteral("IPC-2152 板况修正 的导体参数"));
+                 QStringLiteral("IPC-2152 板况修正（推荐）的导体参数"));
 
         // Cleared, the conditions leave exactly the window a design without them shows.
         for (const char* field : {"boardThickness", "planeDistance"}) {
@@ -627,6 +629,132 @@ private slots:
                  qPrintable(told_.last().text));
     }
 
+    // A plane 0.1 mm below, the usual prepreg of a 4-layer board, is nearer than the plane
+    // chart's 0.144 mm: what rests on its extrapolated factor says so, the corrected cells, the
+    // recommendation and its rings, though IPC-2152's own range holds (20 A on 2 oz at 10 ℃).
+    void extrapolatedFactorMarksWhatRestsOnIt() {
+        control("thickness")->setText(QStringLiteral("2oz"));
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        control("planeDistance")->setText(QStringLiteral("0.1mm"));
+        control("conductivity")->setText(QStringLiteral("0.3"));
+        type("current", QStringLiteral("20"));
+        QCOMPARE(control("铜平面修正系数")->text(), QStringLiteral("铜平面 0.1 mm：×0.4168 *"));
+        const QString beyond =
+            QStringLiteral("修正系数为外推：铜平面 0.1 mm 超出图表范围 0.144–2.4 mm");
+        for (const char* layer : {"外层", "内层"}) {
+            QLineEdit* corrected = cell("IPC-2152 板况修正", layer);
+            QVERIFY2(corrected->text().endsWith(QStringLiteral(" *")),
+                     qPrintable(corrected->text()));
+            QVERIFY2(corrected->toolTip().contains(beyond), qPrintable(corrected->toolTip()));
+            QVERIFY(!cell("IPC-2152", layer)->text().endsWith(QStringLiteral(" *")));
+        }
+        // The line names the factor after the answers; a copied row gives its condition and
+        // chart too.
+        const QStringList lines = control<QLabel>("推荐")->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(
+            lines[0].endsWith(QStringLiteral("（现行标准，由实测数据拟合）。铜平面修正为外推。")),
+            qPrintable(lines[0]));
+        control<QPushButton>("copyResults")->click();
+        QVERIFY(QApplication::clipboard()->text().contains(
+            QStringLiteral(
+                "\n外层\tIPC-2152 板况修正\t472.8\t现行标准，由实测数据拟合；在拟合范围内，但") +
+            beyond + QStringLiteral("，仅供参考。")));
+        // Fitted to the screen of a 1366 × 768 laptop under a title bar, as without the factor.
+        QApplication::processEvents();
+        QVERIFY2(window_->height() <= 738, qPrintable(QString::number(window_->height())));
+        for (const ChartMarker& marker : chart().content().markers) {
+            QVERIFY2(marker.caution && marker.label.endsWith(QStringLiteral("，修正系数为外推")),
+                     qPrintable(marker.label));
+        }
+        // Within the chart, nothing is marked.
+        type("planeDistance", QStringLiteral("0.2mm"));
+        QVERIFY(!cell("IPC-2152 板况修正", "外层")->text().endsWith(QStringLiteral(" *")));
+        QVERIFY(control<QLabel>("推荐")->text().contains(QStringLiteral("：在拟合范围内。")));
+    }
+
+    // A plane farther from the trace than the board is thick is no board: refused, naming both.
+    void planeBeyondTheBoardIsRefused() {
+        type("current", QStringLiteral("3"));
+        const QStringList before = gridTexts();
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        type("planeDistance", QStringLiteral("5mm"));
+        QCOMPARE(told_.size(), 1);
+        QCOMPARE(told_.first().text,
+                 QStringLiteral("到铜平面距离“5mm”大于板厚“1.6mm”：铜平面在板内，到走线的距离"
+                                "不会超过板厚。请检查这两项。"));
+        QVERIFY(window_->isStale());
+        QCOMPARE(gridTexts(), before);
+    }
+
+    // With the board given, the conductor figures are those of the width recommended: a
+    // selection on IPC-2152 moves to its corrected row, and the caption says which row the
+    // figures are of. Worked apart from the program: 3 A on 1 oz at 20 ℃ outside asks for
+    // 40.37 mil on the base board; a 1.6 mm board, a plane 0.2 mm away and 0.3 W/(m·K) give
+    // M = 0.4450 and 17.97 mil, whose 100 mm at 45 ℃ have 1.7241e-8 × (1 + 0.00393 × 25) Ω·m
+    // over 17.97 × 1.378 mil²: 118.6 mΩ, 355.7 mV at 3 A and 187.8 A/mm² (52.75 mΩ,
+    // 158.3 mV and 83.58 A/mm² at 40.37 mil). A row chosen otherwise stays chosen.
+    void conductorFiguresFollowTheRecommendation() {
+        control("rise")->setText(QStringLiteral("20"));
+        control("length")->setText(QStringLiteral("100mm"));
+        type("current", QStringLiteral("3"));
+        const auto figures = [this] {
+            return QStringList{control("外层 电阻")->text(), control("外层 压降")->text(),
+                               control("外层 电流密度")->text()};
+        };
+        QCOMPARE(figures(), (QStringList{"52.75 mΩ", "158.3 mV", "83.58 A/mm²"}));
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        control("planeDistance")->setText(QStringLiteral("0.2mm"));
+        type("conductivity", QStringLiteral("0.3"));
+        QCOMPARE(cell("IPC-2152 板况修正", "外层")->text(),
+                 QStringLiteral("17.97 mil / 0.4563 mm"));
+        QVERIFY(control<QRadioButton>("IPC-2152 板况修正")->isChecked());
+        QCOMPARE(control<QGroupBox>("details")->title(),
+                 QStringLiteral("IPC-2152 板况修正（推荐）的导体参数"));
+        QCOMPARE(figures(), (QStringList{"118.6 mΩ", "355.7 mV", "187.8 A/mm²"}));
+        // The chart rings and names the corrected answer; the base board's, though wider, is
+        // no answer for this board and is not called the most conservative.
+        const QString summary = chart().accessibleDescription();
+        QVERIFY2(
+            summary.contains(QStringLiteral("外层推荐 IPC-2152 板况修正（17.97 mil / 0.4563 mm，"
+                                            "圈出的点）")) &&
+                summary.contains(QStringLiteral("未修正的 IPC-2152 按基准板，不作比较。")) &&
+                !summary.contains(QStringLiteral("最保守的是 IPC-2152（")),
+            qPrintable(summary));
+
+        ClickOption(control<QRadioButton>("IPC-2152"));
+        QCOMPARE(control<QGroupBox>("details")->title(),
+                 QStringLiteral("IPC-2152（未按板况修正）的导体参数"));
+        QCOMPARE(figures(), (QStringList{"52.75 mΩ", "158.3 mV", "83.58 A/mm²"}));
+        type("current", QStringLiteral("3"));
+        QVERIFY(control<QRadioButton>("IPC-2152")->isChecked());
+    }
+
+    // A saved chart carries the conditions it was drawn for: under the picture and as its
+    // description.
+    void savedChartSaysItsConditions() {
+        control("boardThickness")->setText(QStringLiteral("1.6mm"));
+        control("planeDistance")->setText(QStringLiteral("0.2mm"));
+        type("current", QStringLiteral("3"));
+        const QString conditions = QStringLiteral(
+            "走线计算，求线宽：电流 3 A，铜厚 1.37795 mil（1 oz），温升 10 ℃，环境温度 25 ℃；"
+            "板厚 1.6 mm，到铜平面距离 0.2 mm");
+        auto* box = window_->findChild<ChartBox*>();
+        QCOMPARE(box->conditions(), conditions);
+        const QTemporaryDir folder;
+        box->setSaveNameAsker([&folder](QWidget*, const QString& suggested) {
+            return folder.filePath(QFileInfo(suggested).fileName());
+        });
+        box->saveImage();
+        const QImage saved(folder.filePath(QStringLiteral("电流-线宽曲线.png")));
+        QCOMPARE(saved.text(QLatin1String(kConditionsKey)), conditions);
+        QVERIFY(saved.height() > chart().height() * 2);
+        solveFor("求温升");
+        QVERIFY2(box->conditions().startsWith(QStringLiteral("走线计算，求温升：电流 3 A，铜厚 "
+                                                             "1.37795 mil（1 oz），线宽 10 mil，")),
+                 qPrintable(box->conditions()));
+    }
+
     // The copy gives the conditions among the inputs, the corrected row, its conductor figures,
     // the factors with their ranges, and the recommendation from the corrected row.
     void boardCorrectionIsCopied() {
@@ -648,50 +776,75 @@ private slots:
         QVERIFY(!copied.contains(QStringLiteral("板材导热系数 (W/(m·K))")));
     }
 
-    LogChart& chart() const { return *control<LogChart>(QStringLiteral("电流-线宽曲线")); }
+    // The one chart, whose name follows what it draws.
+    LogChart& chart() const { return *control<LogChart>(QStringLiteral("designChart")); }
 
-    // The selected row's answers are ringed on their own lines, on both layers, for every row,
-    // the corrected one included, in each direction: a figure of the grid lies on its line.
+    // The recommended answers are ringed on their own lines, on both layers, and the selected
+    // row's too where it is another, in each direction: a figure of the grid lies on its line.
+    // Solving for the rise, the lines are each model's rise against the current, through the
+    // answer.
     void chartMarksTheAnswersOnTheirLines_data() {
         QTest::addColumn<QString>("solve");
-        QTest::newRow("width") << "求线宽";
-        QTest::newRow("current") << "求电流";
-        QTest::newRow("rise") << "求温升";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("width") << "求线宽"
+                               << "电流-线宽曲线";
+        QTest::newRow("current") << "求电流"
+                                 << "电流-线宽曲线";
+        QTest::newRow("rise") << "求温升"
+                              << "温升-电流曲线";
     }
 
     void chartMarksTheAnswersOnTheirLines() {
         QFETCH(QString, solve);
+        QFETCH(QString, name);
         control("planeDistance")->setText(QStringLiteral("0.2mm"));
         control("width")->setText(QStringLiteral("100"));
         solveFor(qPrintable(solve));
         control<QPushButton>("compute")->click();
+        QCOMPARE(control<QGroupBox>("chart")->title(), name);
+        QCOMPARE(chart().accessibleName(), name);
+        const bool riseAgainstCurrent = solve == QStringLiteral("求温升");
+        QCOMPARE(chart().content().x.name,
+                 riseAgainstCurrent ? QStringLiteral("电流") : QStringLiteral("线宽"));
+        QCOMPARE(chart().content().y.name,
+                 riseAgainstCurrent ? QStringLiteral("温升") : QStringLiteral("电流"));
+        const QString recommended = QStringLiteral("IPC-2152 板况修正");
         for (const char* row : {"主窗口公式", "IPC-2221", "IPC-2152", "IPC-2152 板况修正"}) {
             ClickOption(control<QRadioButton>(row));
             const ChartContent& content = chart().content();
             QCOMPARE(content.series.size(), std::size_t(8));
-            QCOMPARE(content.markers.size(), std::size_t(2));
+            QCOMPARE(content.markers.size(),
+                     std::size_t(QString::fromUtf8(row) == recommended ? 2 : 4));
+            QStringList ringed;
             for (const ChartMarker& marker : content.markers) {
-                const QString name = marker.label.section(QStringLiteral("求出的点"), 0, 0);
-                QVERIFY2(name.startsWith(QString::fromUtf8(row) + QLatin1Char(' ')),
-                         qPrintable(name));
+                QString name = marker.label.section(QStringLiteral("求出的点"), 0, 0);
+                const bool isRecommended = name.startsWith(QStringLiteral("推荐："));
+                name.remove(QStringLiteral("推荐："));
+                ringed << name.section(QLatin1Char(' '), 0, -2);
+                QCOMPARE(isRecommended, name.startsWith(recommended + QLatin1Char(' ')));
                 const auto series =
                     std::find_if(content.series.begin(), content.series.end(),
                                  [&](const ChartSeries& line) { return line.name == name; });
                 QVERIFY2(series != content.series.end(), qPrintable(name));
                 QVERIFY(std::find(series->points.begin(), series->points.end(), marker.at) !=
                         series->points.end());
-                // The ring is the cell's figure: its width in mil or its current as shown. A
-                // rise is not on the chart's axes: the line is the model's at that rise.
-                const QString shown =
-                    cell(row, qPrintable(name.section(QLatin1Char(' '), -1)))->text();
-                if (solve == QLatin1String("求线宽")) {
-                    QVERIFY2(shown.startsWith(Significant(marker.at.x()) + QStringLiteral(" mil")),
-                             qPrintable(shown));
-                } else if (solve == QLatin1String("求电流")) {
-                    QVERIFY2(shown.startsWith(Significant(marker.at.y()) + QStringLiteral(" A")),
-                             qPrintable(shown));
+                // The ring is the cell's figure: its width in mil, its current or its rise as
+                // shown, at the width or current given.
+                const QString shown = cell(qPrintable(name.section(QLatin1Char(' '), 0, -2)),
+                                           qPrintable(name.section(QLatin1Char(' '), -1)))
+                                          ->text();
+                const TracePoint& given = window_->result()->inputs.given;
+                const QString expected = solve == QStringLiteral("求线宽")
+                                             ? Significant(marker.at.x()) + QStringLiteral(" mil")
+                                         : riseAgainstCurrent
+                                             ? Significant(marker.at.y()) + QStringLiteral(" ℃")
+                                             : Significant(marker.at.y()) + QStringLiteral(" A");
+                QVERIFY2(shown.startsWith(expected), qPrintable(shown + " / " + expected));
+                if (solve != QStringLiteral("求线宽")) {
+                    QCOMPARE(marker.at.x(), riseAgainstCurrent ? given.current : given.widthMils);
                 }
             }
+            QVERIFY2(ringed.contains(QString::fromUtf8(row)), qPrintable(ringed.join(',')));
         }
     }
 
@@ -715,7 +868,10 @@ private slots:
         QCOMPARE(Significant(validTo(QStringLiteral("IPC-2152 外层"))), QStringLiteral("546.3"));
         QVERIFY(!chart().stale());
         const QString summary = chart().accessibleDescription();
-        QVERIFY2(summary.contains(QStringLiteral("外层最保守的是 IPC-2152")), qPrintable(summary));
+        QVERIFY2(
+            summary.contains(QStringLiteral("外层推荐 IPC-2152（269.9 mil / 6.855 mm，圈出的点），"
+                                            "也是最保守的")),
+            qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral("IPC-2221 内层在 394.2 mil 以上超出拟合范围")),
                  qPrintable(summary));
         control("current")->setText(QStringLiteral("25A"));

@@ -1,5 +1,6 @@
 #include "FusingWindow.h"
 #include "WindowTesting.h"
+#include "chart/ChartBox.h"
 #include "chart/ChartContent.h"
 #include "chart/ChartStrokes.h"
 #include "chart/LogChart.h"
@@ -32,23 +33,6 @@ const QStringList kInputs = {"线宽", "铜厚", "时间", "电流", "环境温�
 
 bool Near(double value, double expected, double relative) {
     return std::abs(value - expected) <= relative * std::abs(expected);
-}
-
-// Pixels of the chart within a small distance of `colour`: the lines drawn in it.
-int PixelsOf(const QImage& image, const QColor& colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            count += std::abs(qRed(pixel) - colour.red()) +
-                                 std::abs(qGreen(pixel) - colour.green()) +
-                                 std::abs(qBlue(pixel) - colour.blue()) <
-                             40
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
 }
 
 } // namespace
@@ -494,6 +478,10 @@ private slots:
         QVERIFY(!chart().stale());
         QVERIFY(PixelsOf(chart().image(1), blue) > 20);
         QVERIFY(Near(chart().content().markers.front().at.y(), 2 * 11.206939267679919, 1e-9));
+        // A saved picture's caption: what the chart is now drawn for.
+        QCOMPARE(control<ChartBox>(QString())->conditions(),
+                 QStringLiteral("熔断电流，求熔断电流：线宽 7.87402 mil（0.2 mm），铜厚 1.37795 mil"
+                                "（35 µm），时间 10.00 ms，环境温度 25 ℃，外层"));
     }
 
     // Named and told in words for screen readers: which model is the more conservative at

@@ -151,13 +151,15 @@ QStringList DesignFailureTexts() {
             {.problem = InputProblem::OutOfReach, .boardCorrected = true}, unknown);
         texts << corrected.text;
     }
-    for (const InputProblem problem : {InputProblem::Unreadable, InputProblem::NotPositive,
-                                       InputProblem::TooSmall, InputProblem::BeyondModel}) {
+    for (const InputProblem problem :
+         {InputProblem::Unreadable, InputProblem::NotPositive, InputProblem::TooSmall,
+          InputProblem::BeyondModel, InputProblem::Contradicts}) {
         for (const BoardField field :
              {BoardField::Thickness, BoardField::PlaneDistance, BoardField::Conductivity}) {
             for (const ConversionProblem conversion :
                  {NotANumber, UnitWithoutNumber, UnknownUnit, TwoUnits, OutOfRange}) {
-                const Message message = BoardFailureMessage({problem, field, {conversion, "x"}});
+                const Message message = BoardFailureMessage({problem, field, {conversion, "x"}},
+                                                            {"1.6mm", "5mm", "0.3"});
                 texts << message.title << message.text;
             }
         }

@@ -3,6 +3,7 @@
 #include "Form3.h"
 #include "FusingWindow.h"
 #include "MainWindowFixture.h"
+#include "OverloadWindow.h"
 #include "PathWindow.h"
 #include "Recommendation.h"
 #include "TraceDesignWindow.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,8 +23,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -75,14 +79,14 @@ private:
     }
 
 private slots:
-    void eightDirectCommandsInOrder() {
+    void nineDirectCommandsInOrder() {
         QStringList captions;
         for (const QAction* action : window_->menuBar()->actions()) {
             captions << action->text();
             QVERIFY(!action->menu());
         }
         QCOMPARE(captions, (QStringList{"经验值", "About", "帮助", "求助请进", "走线计算",
-                                        "过孔计算", "熔断电流", "电流路径"}));
+                                        "过孔计算", "熔断电流", "电流路径", "过载与脉冲"}));
     }
 
     void messageBoxes_data() {
@@ -126,6 +130,8 @@ private slots:
         QVERIFY(window_->fusingWindow() && window_->fusingWindow()->isVisible());
         QTest::keyClick(window_.get(), Qt::Key_F8);
         QVERIFY(window_->pathWindow() && window_->pathWindow()->isVisible());
+        QTest::keyClick(window_.get(), Qt::Key_F9);
+        QVERIFY(window_->overloadWindow() && window_->overloadWindow()->isVisible());
     }
 
     // The added windows, wider than the window system's default place leaves room for,
@@ -536,6 +542,48 @@ private slots:
         QCOMPARE(aloneRise == corrected, keptThickness == QStringLiteral("1.6mm"));
     }
 
+    // A trace row of the path opens 过载与脉冲 on that trace from its context menu; a via row
+    // has no such entry.
+    void pathRowOpensTheOverloadWindow() {
+        choose(QStringLiteral("电流路径"));
+        PathWindow* path = window_->pathWindow();
+        path->table().setElements({ViaGroupTexts("0.3mm", "25um", "1.6mm", "4"),
+                                   TraceTexts(Layer::Inner, "35mil", "2oz", "20mm")});
+        QTableView* view = path->view();
+        const auto menuAt = [view](int row) {
+            QStringList entries;
+            QTimer::singleShot(0, [&entries] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QAction* overload = nullptr;
+                for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                    entries << action->text();
+                    if (action->objectName() == QStringLiteral("overload")) {
+                        overload = action;
+                    }
+                }
+                if (overload) {
+                    overload->trigger();
+                }
+                if (menu) {
+                    menu->close();
+                }
+            });
+            const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                    view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &event);
+            return entries;
+        };
+        QVERIFY(!menuAt(0).contains(QStringLiteral("过载与脉冲…")));
+        QVERIFY(!window_->overloadWindow() || !window_->overloadWindow()->isVisible());
+        QVERIFY(menuAt(1).contains(QStringLiteral("过载与脉冲…")));
+        OverloadWindow* overload = window_->overloadWindow();
+        QVERIFY(overload && overload->isVisible());
+        QCOMPARE(FindControl<QLineEdit>(*overload, "线宽")->text(), QStringLiteral("35mil"));
+        QCOMPARE(FindControl<QLineEdit>(*overload, "铜厚")->text(), QStringLiteral("2oz"));
+        QVERIFY(FindControl<QRadioButton>(*overload, "内层走线")->isChecked());
+    }
+
     void closingTheMainWindowClosesTheOthers() {
         choose(QStringLiteral("经验值"));
         choose(QStringLiteral("求助请进"));
@@ -543,6 +591,7 @@ private slots:
         choose(QStringLiteral("过孔计算"));
         choose(QStringLiteral("熔断电流"));
         choose(QStringLiteral("电流路径"));
+        QTest::keyClick(window_.get(), Qt::Key_F9);
         window_->close();
         QVERIFY(!window_->referenceWindow()->isVisible());
         QVERIFY(!window_->contactWindow()->isVisible());
@@ -550,6 +599,7 @@ private slots:
         QVERIFY(!window_->viaWindow()->isVisible());
         QVERIFY(!window_->fusingWindow()->isVisible());
         QVERIFY(!window_->pathWindow()->isVisible());
+        QVERIFY(!window_->overloadWindow()->isVisible());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "FusingWindow.h"
 #include "NumberText.h"
+#include "OverloadWindow.h"
 #include "PathWindow.h"
 #include "TraceDesignWindow.h"
 #include "ViaWindow.h"
@@ -343,6 +344,14 @@ private slots:
         FusingWindow* fusing = window_.fusingWindow();
         QVERIFY(fusing && fusing->isVisible());
         randomUseOf(*fusing, 5);
+    }
+
+    // The overload window, opened with F9.
+    void overloadWindow() {
+        QTest::keyClick(&window_, Qt::Key_F9);
+        OverloadWindow* overload = window_.overloadWindow();
+        QVERIFY(overload && overload->isVisible());
+        randomUseOf(*overload, 12); // the trace's four, the board's three, the current's five
     }
 
     // The path window, opened with F8; its file dialogs are cancelled, and the question of

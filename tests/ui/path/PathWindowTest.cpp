@@ -1,8 +1,10 @@
 #include "PathWindow.h"
 #include "PathFile.h"
+#include "PathProfileChart.h"
 #include "PathReport.h"
 #include "PdfText.h"
 #include "WindowTesting.h"
+#include "chart/ChartContent.h"
 #include "results/FigureText.h"
 
 #include <QAction>
@@ -143,6 +145,9 @@ private:
         ReplaceText(*field("环境温度"), QStringLiteral("25"));
         ReplaceText(*field("允许温升"), QStringLiteral("10"));
         ReplaceText(*field("压降上限"), dropLimit);
+        for (const char* condition : {"boardThickness", "planeDistance", "conductivity"}) {
+            ReplaceText(*field(condition), QString());
+        }
     }
 
     // Ctrl+A, then Ctrl+V in the table: the lines replace the whole path.
@@ -314,6 +319,72 @@ private slots:
                     ->text()
                     .contains(QStringLiteral("总压降 %1 超过上限 50 mV").arg(drop)));
         QCOMPARE(field("总压降")->text(), drop + QStringLiteral(" *"));
+    }
+
+    // The rise along the path: a short neck between wide traces, drawn wider than its length
+    // and said to be, peaks in its middle, well below its rise alone, and the chart greys
+    // with the figures when an input changes.
+    void profileShowsTheNecksPeak() {
+        setInputs(QStringLiteral("5"));
+        pasteWhole(QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\n走线\t外层\t20mil\t1oz\t2mm\n"
+                                  "走线\t外层\t100mil\t1oz\t50mm\n"));
+        compute();
+        QVERIFY(told_.isEmpty());
+        PathProfileChart& chart = window_->profile();
+        chart.resize(800, 300);
+        QVERIFY(chart.widened());
+        const std::vector<QRectF> bands = chart.bands();
+        QCOMPARE(bands.size(), 3U);
+        // 2 mm of 102 would be 2 % of the width; it is drawn at a third of the average.
+        QVERIFY(bands.at(1).width() > 0.1 * (bands.back().right() - bands.front().left()));
+        const QString middle = chart.textAt(bands.at(1).center());
+        const PathElementFigures& neck = window_->result()->elements.at(1);
+        QVERIFY2(middle.contains(QStringLiteral("第 2 行 走线")) &&
+                     middle.contains(QStringLiteral("温升 %1").arg(Significant(neck.rise))) &&
+                     middle.contains(QStringLiteral("单独 124.6 ℃")),
+                 qPrintable(middle));
+        const QString description = chart.accessibleDescription();
+        QVERIFY2(
+            description.contains(QStringLiteral("最高温升 %1 ℃，在第 2 行（走线）距其起点 1.000 mm")
+                                     .arg(Significant(neck.rise))) &&
+                description.contains(QStringLiteral("相邻元件使其变凉：第 2 行")),
+            qPrintable(description));
+        const QColor blue = SeriesColour(0);
+        QVERIFY(PixelsOf(chart.image(1), blue) > 50);
+
+        ReplaceText(*field("电流"), QStringLiteral("4"));
+        QVERIFY(chart.stale());
+        QCOMPARE(PixelsOf(chart.image(1), blue), 0);
+        QVERIFY(chart.accessibleDescription().startsWith(QStringLiteral("输入已更改")));
+        compute();
+        QVERIFY(!chart.stale());
+    }
+
+    // A board condition that cannot be used is named, and the keyboard goes to it.
+    void badBoardConditionIsNamed() {
+        setInputs(QStringLiteral("5"));
+        ReplaceText(*field("planeDistance"), QStringLiteral("0.2 英里"));
+        compute();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_.front().text.startsWith(QStringLiteral("到铜平面距离")),
+                 qPrintable(told_.front().text));
+        QCOMPARE(QApplication::focusWidget(), field("planeDistance"));
+    }
+
+    // A neck that melts leads the conclusion and shows no figure as if it held.
+    void meltingNeckLeadsTheConclusion() {
+        setInputs(QStringLiteral("10"));
+        pasteWhole(QStringLiteral("走线\t外层\t100mil\t1oz\t50mm\n走线\t外层\t5mil\t1oz\t10mm\n"
+                                  "走线\t外层\t100mil\t1oz\t50mm\n"));
+        compute();
+        QVERIFY(told_.isEmpty());
+        const QString conclusion = FindControl<QLabel>(*window_, "结论")->text();
+        QVERIFY2(conclusion.startsWith(QStringLiteral("第 2 行（走线）熔化")),
+                 qPrintable(conclusion));
+        QCOMPARE(shown(1, PathColumn::Rise), QStringLiteral("熔化 *"));
+        QCOMPARE(shown(1, PathColumn::Temperature), QStringLiteral("熔化 *"));
+        QVERIFY(shown(0, PathColumn::Temperature).endsWith(QStringLiteral(" ℃ *")));
+        QVERIFY(field("最热元件")->text().startsWith(QStringLiteral("第 2 行（走线）熔化")));
     }
 
     // A screen reader reads each cell as shown, where it is from the column's head and the
@@ -733,6 +804,20 @@ private slots:
         QCOMPARE(FindControl<QLabel>(*window_, "note")->text(),
                  QStringLiteral("上次的环境温度“2000”无法使用，已恢复为默认值“25”。"));
         QCOMPARE(window_->table().rowCount(), 4);
+        QVERIFY(window_->result().has_value());
+        QVERIFY(told_.isEmpty());
+    }
+
+    // The same for a board condition that reads but cannot be used.
+    void rememberedBoardConditionThatDoesNotComputeIsReset() {
+        pasteWhole(kReferenceLines);
+        window_->close();
+        QSettings().setValue(QStringLiteral("path/planeDistance"), QStringLiteral("0mm"));
+        open();
+        QCOMPARE(field("planeDistance")->text(), QString());
+        QVERIFY2(
+            FindControl<QLabel>(*window_, "note")->text().contains(QStringLiteral("到铜平面距离")),
+            qPrintable(FindControl<QLabel>(*window_, "note")->text()));
         QVERIFY(window_->result().has_value());
         QVERIFY(told_.isEmpty());
     }

@@ -8,13 +8,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tracecurrent {
 namespace {
@@ -22,6 +26,27 @@ namespace {
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
 const QString kFolderKey = QStringLiteral("chart/folder");
+
+// `chart` with `caption` under it, word-wrapped to its width, in the chart's font and colours.
+QImage WithCaption(const QImage& chart, const QString& caption, const QWidget& widget) {
+    const qreal ratio = chart.devicePixelRatio();
+    const QSizeF size = chart.deviceIndependentSize();
+    const QFontMetricsF metrics(widget.font());
+    const qreal margin = std::round(metrics.height() / 2);
+    const QRectF room(margin, size.height(), size.width() - 2 * margin, 0);
+    const QRectF text = metrics.boundingRect(room, Qt::TextWordWrap, caption);
+    QImage image((QSizeF(size.width(), size.height() + text.height() + margin) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(widget.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawImage(QPointF(0, 0), chart);
+    painter.setFont(widget.font());
+    painter.setPen(widget.palette().color(QPalette::WindowText));
+    painter.drawText(QRectF(room.topLeft(), QSizeF(room.width(), text.height())), Qt::TextWordWrap,
+                     caption);
+    return image;
+}
 
 // Why a picture could not be written: the system's own words where it has them.
 QString SaveError(const QSaveFile& file, const QImageWriter& writer) {
@@ -87,6 +112,11 @@ LogChartBox::LogChartBox(const QString& name, QWidget* parent)
 LogChartBox::LogChartBox(const QString& name, LogChart* chart, QWidget* parent)
     : ChartBox(name, chart, parent), chart_(chart) {}
 
+void ChartBox::setName(const QString& name) {
+    name_ = name;
+    chart_->setAccessibleName(name);
+}
+
 void ChartBox::copyImage() const {
     QApplication::clipboard()->setImage(chart_->image(chart_->devicePixelRatioF()));
 }
@@ -101,6 +131,10 @@ void ChartBox::saveImage() {
         path += QStringLiteral(".png");
     }
     QImage image = chart_->image(kSavedPixelRatio);
+    if (!conditions_.isEmpty()) {
+        image = WithCaption(image, conditions_, *chart_);
+        image.setText(QLatin1String(kConditionsKey), conditions_);
+    }
     // The picture says it has twice the screen's pixels to the inch, so it prints at the
     // size the chart has on the screen.
     const int dotsPerMetre = qRound(chart_->logicalDpiX() * kSavedPixelRatio * kInchesPerMetre);

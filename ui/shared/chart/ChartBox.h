@@ -23,13 +23,22 @@ QString AskPngFileName(QWidget* parent, const QString& suggested);
 // A chart with what can be done with its picture, under it and in its context menu:
 // 复制图像 puts it on the clipboard as the screen shows it, 保存图像… writes a PNG drawn at
 // twice the screen's pixels, which prints and zooms sharp, offering the folder it last saved
-// to ("chart/folder" in the settings).
+// to ("chart/folder" in the settings). A saved picture carries the conditions the chart was
+// drawn for as a caption under it, and as the PNG's description, so that it still says them
+// away from the window.
 class ChartBox : public QWidget {
     Q_OBJECT
 
 public:
     // `name` is the chart's accessible name and the file name offered; the box takes `chart`.
     ChartBox(const QString& name, ChartPicture* chart, QWidget* parent = nullptr);
+
+    // What the chart shows, when that changes with what it is drawn for.
+    void setName(const QString& name);
+    // The conditions the chart is drawn for, in words: "线宽 0.1 mm，铜厚 35 µm，环境温度 25 ℃".
+    // Empty, a saved picture has no caption.
+    void setConditions(const QString& conditions) { conditions_ = conditions; }
+    const QString& conditions() const { return conditions_; }
 
     // A file that cannot be written is told through this.
     void setMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
@@ -43,6 +52,7 @@ public:
 
 private:
     QString name_;
+    QString conditions_;
     ChartPicture* chart_ = nullptr;
     QBoxLayout* buttons_ = nullptr;
     MessagePresenter presenter_ = ShowModalMessage;
@@ -66,5 +76,8 @@ private:
 
 // The device pixels a saved picture has for each pixel on the screen.
 inline constexpr qreal kSavedPixelRatio = 2;
+
+// The key of a saved picture's conditions among the PNG's texts.
+inline constexpr const char* kConditionsKey = "Description";
 
 } // namespace tracecurrent

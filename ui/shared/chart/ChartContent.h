@@ -18,7 +18,8 @@ struct ChartAxis {
     // Ticks and values with the SI prefix that suits them, the unit in each ("10 ms"); else
     // plain numbers with the unit in the axis title ("熔断电流 (A)").
     bool prefixed = false;
-    // The span shown; when either is not positive, the 1-2-5 values around the data.
+    // The span shown; unless both are positive and finite, low below high, the 1-2-5 values
+    // around the data.
     double low = 0;
     double high = 0;
     // A second unit the values are also read in, `perSecondUnit` of the first to one of it:

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <variant>
 
 namespace tracecurrent {
 namespace {
@@ -22,19 +23,26 @@ struct Spacing {
         : line(std::ceil(metrics.height())), quarter(std::round(metrics.height() / 4)) {}
 };
 
-std::pair<double, double> Extent(const std::vector<double>& values) {
+// The axis's own span when it is one, else the 1-2-5 values around those of `values` a
+// logarithmic axis can show (positive and finite); 1 to 10 when none can be shown or their
+// span cannot be held.
+LogSpan SpanOf(const ChartAxis& axis, std::vector<double> values) {
+    if (std::isfinite(axis.high) && axis.low > 0 && axis.high > axis.low) {
+        return {axis.low, axis.high};
+    }
+    const LogSpan none{1, 10};
+    std::erase_if(values, [](double value) { return !(std::isfinite(value) && value > 0); });
     if (values.empty()) {
-        return {1, 10};
+        return none;
     }
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    return {*low, *high};
+    const auto span = LogSpanAround(*low, *high);
+    const auto* fitted = std::get_if<LogSpan>(&span);
+    return fitted ? *fitted : none;
 }
 
-// The span of x: the axis's own, else the 1-2-5 values around the points and markers.
-std::pair<double, double> SpanOfX(const ChartContent& content) {
-    if (content.x.low > 0 && content.x.high > content.x.low) {
-        return {content.x.low, content.x.high};
-    }
+// The span of x: around the points and markers.
+LogSpan SpanOfX(const ChartContent& content) {
     std::vector<double> xs;
     for (const ChartSeries& series : content.series) {
         for (const QPointF& point : series.points) {
@@ -44,16 +52,11 @@ std::pair<double, double> SpanOfX(const ChartContent& content) {
     for (const ChartMarker& marker : content.markers) {
         xs.push_back(marker.at.x());
     }
-    const auto [low, high] = Extent(xs);
-    return LogSpanAround(low, high);
+    return SpanOf(content.x, std::move(xs));
 }
 
-// The span of y: the axis's own, else the 1-2-5 values around what is shown of the lines and
-// markers across the span of x.
-std::pair<double, double> SpanOfY(const ChartContent& content, double xLow, double xHigh) {
-    if (content.y.low > 0 && content.y.high > content.y.low) {
-        return {content.y.low, content.y.high};
-    }
+// The span of y: around what is shown of the lines and markers across the span of x.
+LogSpan SpanOfY(const ChartContent& content, double xLow, double xHigh) {
     std::vector<double> ys;
     const auto shown = [xLow, xHigh](double x) { return x >= xLow && x <= xHigh; };
     for (const ChartSeries& series : content.series) {
@@ -73,8 +76,7 @@ std::pair<double, double> SpanOfY(const ChartContent& content, double xLow, doub
             ys.push_back(marker.at.y());
         }
     }
-    const auto [low, high] = Extent(ys);
-    return LogSpanAround(low, high);
+    return SpanOf(content.y, std::move(ys));
 }
 
 QString TitleOf(const ChartAxis& axis) {
@@ -92,7 +94,12 @@ QString TitleOf(const ChartAxis& axis) {
 LogTicks FitTicks(const AxisLayout& axis, const std::function<bool(const LogTicks&)>& clear) {
     int most = std::numeric_limits<int>::max();
     for (;;) {
-        LogTicks ticks = LogAxisTicks(axis.low, axis.high, most);
+        const auto outcome = LogAxisTicks(axis.low, axis.high, most);
+        // The spans laid out are always positive, finite and ascending.
+        if (!std::holds_alternative<LogTicks>(outcome)) {
+            return {};
+        }
+        LogTicks ticks = std::get<LogTicks>(outcome);
         if (ticks.labelled.size() <= 1 || clear(ticks)) {
             return ticks;
         }
@@ -222,8 +229,12 @@ ChartLayout LayOutChart(const ChartContent& content, const QSizeF& size, const Q
     const double quarter = spacing.quarter;
     ChartLayout layout;
     layout.tickLength = quarter;
-    std::tie(layout.x.low, layout.x.high) = SpanOfX(content);
-    std::tie(layout.y.low, layout.y.high) = SpanOfY(content, layout.x.low, layout.x.high);
+    const LogSpan x = SpanOfX(content);
+    layout.x.low = x.low;
+    layout.x.high = x.high;
+    const LogSpan y = SpanOfY(content, x.low, x.high);
+    layout.y.low = y.low;
+    layout.y.high = y.high;
 
     // Down: the y axis's title, room for half its top label, the plot, the x axis's labels
     // and its title. Half a line from the plot a label clears the ticks and its neighbours.

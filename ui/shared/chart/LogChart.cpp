@@ -4,12 +4,9 @@
 #include "results/FigureText.h"
 #include "results/ResultField.h"
 
-#include <QHelpEvent>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QToolTip>
 
 #include <cmath>
 
@@ -68,10 +65,7 @@ QColor Blended(const QColor& ink, const QColor& ground, int alpha) {
 
 } // namespace
 
-LogChart::LogChart(QWidget* parent) : ChartPicture(parent) {
-    setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
+LogChart::LogChart(QWidget* parent) : ChartPicture(parent) {}
 
 void LogChart::setAxes(const ChartAxis& x, const ChartAxis& y) {
     content_.x = x;
@@ -99,21 +93,6 @@ void LogChart::setBeyondName(const QString& name) {
     update();
 }
 
-void LogChart::setStaleNotice(const QString& notice) {
-    staleNotice_ = notice;
-    describe();
-    update();
-}
-
-void LogChart::setSummary(const QString& summary) {
-    summary_ = summary;
-    describe();
-}
-
-void LogChart::describe() {
-    setAccessibleDescription(stale() ? staleNotice_ + QLatin1Char(' ') + summary_ : summary_);
-}
-
 ChartLayout LogChart::layOut() const {
     return LayOutChart(content_, size(), font());
 }
@@ -138,7 +117,7 @@ QString LogChart::textAt(const QPointF& position) const {
     const ChartLayout layout = layOut();
     QStringList lines;
     if (stale()) {
-        lines << staleNotice_;
+        lines << staleNotice();
     }
     if (!layout.plot.contains(position)) {
         return lines.join(QLatin1Char('\n'));
@@ -174,15 +153,6 @@ QString LogChart::textAt(const QPointF& position) const {
     return lines.join(QLatin1Char('\n'));
 }
 
-QImage LogChart::image(qreal devicePixelRatio) const {
-    QImage image(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(palette().color(QPalette::Window));
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-
 QSize LogChart::sizeHint() const {
     const int line = fontMetrics().height();
     return {28 * line, 20 * line};
@@ -191,37 +161,6 @@ QSize LogChart::sizeHint() const {
 QSize LogChart::minimumSizeHint() const {
     const int line = fontMetrics().height();
     return {16 * line, 12 * line};
-}
-
-bool LogChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        showTip(help->pos(), help->globalPos());
-        return true;
-    }
-    return ChartPicture::event(event);
-}
-
-// An open tooltip follows the pointer along the lines.
-void LogChart::mouseMoveEvent(QMouseEvent* event) {
-    if (QToolTip::isVisible()) {
-        showTip(event->position(), event->globalPosition().toPoint());
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void LogChart::showTip(const QPointF& position, const QPoint& globalPosition) {
-    const QString text = textAt(position);
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(globalPosition, text, this, rect());
-    }
-}
-
-void LogChart::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    paint(painter);
 }
 
 QColor LogChart::inkOf(const QColor& colour) const {

@@ -22,14 +22,8 @@ public:
     void setMarkers(std::vector<ChartMarker> markers);
     void setGuides(std::vector<ChartGuide> guides);
     void setBeyondName(const QString& name);
-    // Not empty while the lines no longer follow the inputs: they are greyed, and the notice
-    // leads the tooltip and the description.
-    void setStaleNotice(const QString& notice);
-    // The chart in words, for screen readers.
-    void setSummary(const QString& summary);
 
     const ChartContent& content() const { return content_; }
-    bool stale() const { return !staleNotice_.isEmpty(); }
 
     // Where everything lies at the chart's present size.
     ChartLayout layOut() const;
@@ -38,30 +32,22 @@ public:
     // What the tooltip says with the pointer at `position`: the marker or line under it with
     // its name and both coordinates, else the coordinates of the pointer in the plot;
     // led by the stale notice.
-    QString textAt(const QPointF& position) const;
-    QImage image(qreal devicePixelRatio) const override;
+    QString textAt(const QPointF& position) const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
-    void paint(QPainter& painter) const;
     void paintLines(QPainter& painter, const ChartLayout& layout) const;
     void paintMarkers(QPainter& painter, const ChartLayout& layout) const;
     void paintLegend(QPainter& painter, const ChartLayout& layout) const;
     QColor inkOf(const QColor& colour) const;
     QString coordinatesText(const QPointF& value) const;
-    void showTip(const QPointF& position, const QPoint& globalPosition);
-    void describe();
 
     ChartContent content_;
-    QString staleNotice_;
-    QString summary_;
 };
 
 } // namespace tracecurrent

@@ -68,7 +68,7 @@ InputField BoardInputOf(BoardField field, const QString& prefix, const QString& 
     return input;
 }
 
-Message BoardFailureMessage(const BoardFailure& failure) {
+Message BoardFailureMessage(const BoardFailure& failure, const BoardTexts& typed) {
     const QString name = BoardFieldName(failure.field);
     QString text = InputProblemText(failure.problem, name, true);
     if (failure.problem == InputProblem::Unreadable) {
@@ -84,6 +84,12 @@ Message BoardFailureMessage(const BoardFailure& failure) {
                               "等）。请清空此项，或填写图表范围 %2 附近的值。")
                    .arg(ConductivityBeyondChart(), 0, 'f', 2)
                    .arg(ChartedRangeText(BoardField::Conductivity));
+    } else if (failure.problem == InputProblem::Contradicts) {
+        text = QStringLiteral("%1“%2”大于%3“%4”：铜平面在板内，到走线的距离不会超过板厚。"
+                              "请检查这两项。")
+                   .arg(name, Quoted(QString::fromStdString(typed.planeDistance)),
+                        BoardFieldName(BoardField::Thickness),
+                        Quoted(QString::fromStdString(typed.thickness)));
     }
     return {QStringLiteral("无法计算"), text, QMessageBox::Warning};
 }

@@ -14,7 +14,8 @@ namespace tracecurrent {
 // ("design/boardThickness"), read once from `oldPrefix` when an earlier version kept it there.
 InputField BoardInputOf(BoardField field, const QString& prefix, const QString& oldPrefix = {});
 
-// What a board condition that cannot be used says, the same in every window.
-Message BoardFailureMessage(const BoardFailure& failure);
+// What a board condition that cannot be used says, the same in every window, quoting the
+// conditions as `typed` where two disagree.
+Message BoardFailureMessage(const BoardFailure& failure, const BoardTexts& typed);
 
 } // namespace tracecurrent

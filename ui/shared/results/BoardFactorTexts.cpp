@@ -3,6 +3,8 @@
 #include "SizeText.h"
 #include "results/FigureText.h"
 
+#include <QStringList>
+
 namespace tracecurrent {
 namespace {
 
@@ -85,6 +87,25 @@ QString BoardFactorText(BoardField field, const BoardConditions& conditions,
     }
     return QStringLiteral("%1 %2：×%3")
         .arg(FactorName(field), condition, Significant(factor.value));
+}
+
+QString FactorsBeyondText(const BoardConditions& conditions,
+                          const std::vector<BoardField>& fields) {
+    QStringList texts;
+    for (const BoardField field : fields) {
+        texts << QStringLiteral("%1 %2 超出图表范围 %3")
+                     .arg(FactorName(field), BoardConditionText(field, conditions),
+                          ChartedRangeText(field));
+    }
+    return texts.join(QStringLiteral("；"));
+}
+
+QString FactorNames(const std::vector<BoardField>& fields) {
+    QStringList names;
+    for (const BoardField field : fields) {
+        names << FactorName(field);
+    }
+    return names.join(QStringLiteral("、"));
 }
 
 QString ChartedRangeText(BoardField field) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tracecurrent {
 
 // How the windows show IPC-2152's correction for the board.
@@ -29,6 +31,13 @@ QString BoardFactorHint(BoardField field, const BoardFactor& factor);
 // The product of the factors, "合计 ×0.4834", and what it does to each answer.
 QString BoardProductText(const BoardFactors& factors);
 QString BoardProductHint(const BoardFactors& factors);
+
+// The conditions of `fields` with the ranges of their charts, whose factors are extrapolated:
+// "铜平面 0.1 mm 超出图表范围 0.144–2.4 mm"; empty for none.
+QString FactorsBeyondText(const BoardConditions& conditions, const std::vector<BoardField>& fields);
+
+// The names of the factors of `fields`, as the line below the grid names them: "板厚、铜平面".
+QString FactorNames(const std::vector<BoardField>& fields);
 
 // A chart's range in its unit: "0.72–2.36 mm".
 QString ChartedRangeText(BoardField field);

@@ -25,6 +25,7 @@ QString InputProblemText(InputProblem problem, const QString& field, bool option
     case InputProblem::Unreadable:
     case InputProblem::BeyondModel:
     case InputProblem::OutOfReach:
+    case InputProblem::Contradicts:
         break;
     }
     return {};

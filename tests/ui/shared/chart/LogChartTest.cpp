@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace tracecurrent;
@@ -126,6 +127,27 @@ private slots:
         QCOMPARE(chart.tickLabels(across ? Qt::Horizontal : Qt::Vertical), labels);
     }
 
+    // Values a logarithmic axis cannot show, zero, negative or infinite, are left out of the
+    // span fitted to the data; the rest fit as before.
+    void unshowableValuesLeftOutOfTheSpan() {
+        LogChart chart;
+        ChartAxis time = kTime;
+        time.low = 1e-6;
+        time.high = 10;
+        chart.setAxes(time, kCurrent);
+        chart.setSeries({{QStringLiteral("线"),
+                          {{1e-6, 0},
+                           {1e-4, -1},
+                           {1e-3, std::numeric_limits<double>::infinity()},
+                           {1, 0.3},
+                           {10, 40}},
+                          Qt::blue}});
+        chart.setMarkers({{QPointF(1, 0), Qt::blue, QStringLiteral("点")}});
+        chart.resize(400, 600);
+        QCOMPARE(chart.tickLabels(Qt::Vertical),
+                 (QStringList{"0.2", "0.5", "1", "2", "5", "10", "20", "50"}));
+    }
+
     // Solid up to the end of its valid range and dotted after it: every pixel along the line
     // inked before, gaps after.
     void dottedExactlyBeyondItsRange() {
@@ -235,6 +257,41 @@ private slots:
             }
         }
         QVERIFY2(detailed > 200, qPrintable(QString::number(detailed)));
+    }
+
+    // With conditions, a saved picture is the chart with them as a caption under it, and as
+    // its description; without, neither.
+    void savedPictureCarriesItsConditions() {
+        LogChartBox box(QStringLiteral("曲线"));
+        showLevelLine(box.chart());
+        const QTemporaryDir folder;
+        box.setSaveNameAsker([&folder](QWidget*, const QString& suggested) {
+            return folder.filePath(QFileInfo(suggested).fileName());
+        });
+        const QString path = folder.filePath(QStringLiteral("曲线.png"));
+        box.saveImage();
+        QCOMPARE(QImage(path).text(QLatin1String(kConditionsKey)), QString());
+
+        const QString conditions = QStringLiteral("线宽 0.1 mm，铜厚 35 µm，环境温度 25 ℃，外层");
+        box.setConditions(conditions);
+        box.saveImage();
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(saved.text(QLatin1String(kConditionsKey)), conditions);
+        const QImage chart = box.chart().image(kSavedPixelRatio);
+        QCOMPARE(saved.width(), chart.width());
+        QVERIFY(saved.height() > chart.height() + 20);
+        QImage top = saved.copy(0, 0, chart.width(), chart.height());
+        top.setDevicePixelRatio(chart.devicePixelRatio());
+        QCOMPARE(top, chart);
+        // The caption's ink, in the band under the chart.
+        const QColor ground = box.chart().palette().color(QPalette::Window);
+        int inked = 0;
+        for (int y = chart.height(); y < saved.height(); ++y) {
+            for (int x = 0; x < saved.width(); ++x) {
+                inked += saved.pixelColor(x, y) != ground ? 1 : 0;
+            }
+        }
+        QVERIFY2(inked > 200, qPrintable(QString::number(inked)));
     }
 
     // A file that cannot be written is told with the system's reason, and nothing is left.
