@@ -417,11 +417,19 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), shown(row, column));
         QVERIFY2(cell->text(QAccessible::Description).contains(described),
                  qPrintable(cell->text(QAccessible::Description)));
-        const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(heads.size(), 1);
-        QCOMPARE(heads.front()->text(QAccessible::Name), head);
-        QCOMPARE(cell->tableCellInterface()->rowHeaderCells().front()->text(QAccessible::Name),
-                 QString::number(row + 1));
+        // Qt makes a header's cell for the asker, who then owns it.
+        const auto headText = [](const QList<QAccessibleInterface*>& heads) {
+            QStringList texts;
+            for (QAccessibleInterface* made : heads) {
+                texts << made->text(QAccessible::Name);
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(made));
+            }
+            return texts;
+        };
+        QCOMPARE(headText(cell->tableCellInterface()->columnHeaderCells()), QStringList{head});
+        QCOMPARE(headText(cell->tableCellInterface()->rowHeaderCells()),
+                 QStringList{QString::number(row + 1)});
     }
 
     // 结论 is read as its sentence and reached by Tab, and so is the chart, read in words.
