@@ -1,4 +1,5 @@
 #include "PathWindow.h"
+#include "FileSizeLimit.h"
 #include "PathFile.h"
 #include "PathProfileChart.h"
 #include "PathReport.h"
@@ -34,11 +35,6 @@
 #include <memory>
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 namespace tracecurrent {
 
 char* toString(const PathTexts& path) {
@@ -64,30 +60,6 @@ const QString kReferenceLines =
                    "过孔\t0.3mm\t25um\t1.6mm\t4\n"
                    "走线\t内层\t150mil\t1oz\t30mm\n"
                    "走线\t外层\t20mil\t1oz\t2mm\n");
-
-#ifdef Q_OS_UNIX
-// While it lives, no file of this process can grow beyond `bytes`: a write past it fails, as
-// on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, ignored_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*ignored_)(int);
-    rlimit before_{};
-};
-#endif
 
 } // namespace
 
