@@ -34,13 +34,18 @@ inline void SilenceOffscreenLimits() {
 
 // The control of `window` called `name`. A missing one stops the test run with the name, not
 // with a crash on a null pointer further on.
-template <typename Widget = QWidget> Widget* FindControl(const QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
+template <typename Widget = QWidget>
+Widget* FindControl(const QWidget& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
     if (!widget) {
         qFatal("%s has no %s named %s", qPrintable(window.objectName()),
-               Widget::staticMetaObject.className(), name);
+               Widget::staticMetaObject.className(), qPrintable(name));
     }
     return widget;
+}
+
+template <typename Widget = QWidget> Widget* FindControl(const QWidget& window, const char* name) {
+    return FindControl<Widget>(window, QString::fromUtf8(name));
 }
 
 // Clicks the option's radio or check indicator, where a user aims: the middle of the

@@ -41,11 +41,7 @@ private:
 
     // By name, which is Chinese for most of this window's controls.
     template <typename Widget = QLineEdit> Widget* control(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(*window_, name);
     }
 
     QLineEdit* cell(const char* model, const char* layer) const {

@@ -47,11 +47,7 @@ private:
     QList<Message> told_;
 
     template <typename Widget = QLineEdit> Widget* control(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(*window_, name);
     }
 
     QList<QLineEdit*> figures() const {

@@ -38,11 +38,7 @@ private:
     QList<Message> told_;
 
     template <typename Widget = QLineEdit> Widget* control(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(*window_, name);
     }
 
     // A figure as a screen reader finds it, by its accessible name.
