@@ -122,6 +122,22 @@ ReadBoardConditions(const BoardTexts& texts) {
     return conditions;
 }
 
+std::string& TextOf(BoardTexts& texts, BoardField field) {
+    switch (field) {
+    case BoardField::Thickness:
+        return texts.thickness;
+    case BoardField::PlaneDistance:
+        return texts.planeDistance;
+    case BoardField::Conductivity:
+        break;
+    }
+    return texts.conductivity;
+}
+
+const std::string& TextOf(const BoardTexts& texts, BoardField field) {
+    return TextOf(const_cast<BoardTexts&>(texts), field);
+}
+
 ChartedRange ChartedRangeOf(BoardField field) {
     const Ends ends = EndsOf(field);
     return {static_cast<double>(ends.low), static_cast<double>(ends.high)};

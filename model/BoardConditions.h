@@ -30,6 +30,10 @@ struct BoardTexts {
     friend bool operator==(const BoardTexts&, const BoardTexts&) = default;
 };
 
+// The text of one condition as typed.
+std::string& TextOf(BoardTexts& texts, BoardField field);
+const std::string& TextOf(const BoardTexts& texts, BoardField field);
+
 // What the texts say; nothing for a condition not given.
 struct BoardConditions {
     std::optional<double> thicknessMils;

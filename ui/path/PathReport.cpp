@@ -27,18 +27,6 @@ QString Typed(const std::string& text) {
     return AsTableCell(QString::fromStdString(text));
 }
 
-const std::string& BoardTextOf(const BoardTexts& board, BoardField field) {
-    switch (field) {
-    case BoardField::Thickness:
-        return board.thickness;
-    case BoardField::PlaneDistance:
-        return board.planeDistance;
-    case BoardField::Conductivity:
-        break;
-    }
-    return board.conductivity;
-}
-
 // The element's inputs as its row shows them, its model after them.
 QStringList ElementCells(const PathElementTexts& element) {
     QStringList cells;
@@ -235,8 +223,7 @@ QString PathReport(const PathResult& result, const PathTexts& texts) {
         for (const BoardField field : kBoardFields) {
             const QString given = BoardConditionText(field, *result.board);
             if (!given.isEmpty()) {
-                report +=
-                    Line({BoardFieldName(field), given, Typed(BoardTextOf(texts.board, field))});
+                report += Line({BoardFieldName(field), given, Typed(TextOf(texts.board, field))});
             }
         }
         report += Line({QStringLiteral("板况修正系数"), Precise(result.boardFactors.product())});

@@ -123,22 +123,24 @@ QString PathFolder() {
 }
 
 // The conditions as a list: "板厚 1.6 mm，到铜平面距离 0.2 mm"; "未填" when there is none.
+bool Given(const BoardTexts& board, BoardField field) {
+    return !QString::fromStdString(TextOf(board, field)).trimmed().isEmpty();
+}
+
 QString BoardListText(const BoardTexts& board) {
     QStringList given;
-    const std::pair<BoardField, const std::string*> conditions[] = {
-        {BoardField::Thickness, &board.thickness},
-        {BoardField::PlaneDistance, &board.planeDistance},
-        {BoardField::Conductivity, &board.conductivity}};
-    for (const auto& [field, text] : conditions) {
-        if (!QString::fromStdString(*text).trimmed().isEmpty()) {
-            given << BoardFieldName(field) + QLatin1Char(' ') + QString::fromStdString(*text);
+    for (const BoardField field : kBoardFields) {
+        if (Given(board, field)) {
+            given << BoardFieldName(field) + QLatin1Char(' ') +
+                         QString::fromStdString(TextOf(board, field));
         }
     }
     return given.isEmpty() ? QStringLiteral("未填") : given.join(QStringLiteral("，"));
 }
 
 bool HasConditions(const BoardTexts& board) {
-    return BoardListText(board) != QStringLiteral("未填");
+    return std::ranges::any_of(kBoardFields,
+                               [&board](BoardField field) { return Given(board, field); });
 }
 
 bool AskWhichBoard(QWidget* parent, const BoardTexts& kept, const BoardTexts& handed) {
@@ -521,13 +523,10 @@ BoardTexts PathWindow::boardTexts() const {
 
 // As steps, so that a board handed over is undone with the trace it came with.
 void PathWindow::setBoard(const BoardTexts& board) {
-    const std::pair<BoardField, const std::string*> conditions[] = {
-        {BoardField::Thickness, &board.thickness},
-        {BoardField::PlaneDistance, &board.planeDistance},
-        {BoardField::Conductivity, &board.conductivity}};
-    for (const auto& [field, text] : conditions) {
-        if (board_[field]->text() != TypedText(*text)) {
-            steps().push(SetFieldText(*board_[field], TypedText(*text)));
+    for (const BoardField field : kBoardFields) {
+        const QString text = TypedText(TextOf(board, field));
+        if (board_[field]->text() != text) {
+            steps().push(SetFieldText(*board_[field], text));
         }
     }
 }
@@ -747,9 +746,9 @@ void PathWindow::showPath(const PathTexts& path) {
     inputs_[PathInput::Ambient]->setText(TypedText(path.ambient));
     inputs_[PathInput::Rise]->setText(TypedText(path.rise));
     inputs_[PathInput::DropLimit]->setText(TypedText(path.dropLimit));
-    board_[BoardField::Thickness]->setText(TypedText(path.board.thickness));
-    board_[BoardField::PlaneDistance]->setText(TypedText(path.board.planeDistance));
-    board_[BoardField::Conductivity]->setText(TypedText(path.board.conductivity));
+    for (const BoardField field : kBoardFields) {
+        board_[field]->setText(TypedText(TextOf(path.board, field)));
+    }
     table_.setElements(path.elements);
 }
 
